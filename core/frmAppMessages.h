@@ -1,0 +1,72 @@
+#pragma once
+// The program's message window: error, information, question and warning
+// faces, and the four functions every window uses to show messages.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+enum class TMessageFace { Error, Info, Question, Warning };
+enum class TMessageResult { Ok, Yes, No, Cancel };
+
+class TFormAppMessages : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAppMessages(TMessageFace face, const QString &text, QWidget *parent = nullptr);
+
+    TMessageFace Face() const { return FFace; }
+    TMessageResult Result() const { return FResult; }
+    QString TitleText() const;
+    QString MessageText() const;
+    QPushButton *ButtonOk() const { return FOk; }
+    QPushButton *ButtonYes() const { return FYes; }
+    QPushButton *ButtonNo() const { return FNo; }
+
+    static constexpr int WindowWidth = 440;
+    static constexpr int WindowHeight = 200;
+
+protected:
+    void reject() override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void Retranslate();
+    void Finish(TMessageResult r);
+    void PlaceButtons();
+
+    TMessageFace FFace;
+    TMessageResult FResult = TMessageResult::Cancel;
+    QLabel *FIcon = nullptr;
+    QLabel *FTitle = nullptr;
+    QLabel *FText = nullptr;
+    QWidget *FButtons = nullptr;
+    QPushButton *FOk = nullptr;
+    QPushButton *FYes = nullptr;
+    QPushButton *FNo = nullptr;
+};
+
+void ShowErrorMessage(const QString &text);
+void ShowInfoMessage(const QString &text);
+void ShowWarningMessage(const QString &text);
+// True only when the user answered Yes; Esc answers No.
+bool AskConfirmation(const QString &text);
+// Gives the focus to the control when it exists and can take it.
+void SafeSetFocus(QWidget *control);
+
+// A seam for tests: messages are recorded instead of shown, and questions
+// take queued answers (No when none is queued).
+struct TShownMessage {
+    TMessageFace Face;
+    QString Text;
+};
+namespace zorMessageSeam {
+void SetAutoAnswer(bool on);
+bool AutoAnswer();
+void AnswerNext(TMessageResult answer);
+const QList<TShownMessage> &Shown();
+void ClearShown();
+} // namespace zorMessageSeam

@@ -1,0 +1,210 @@
+#include "zorIniManager.h"
+
+#include "iniXml_R.h"
+#include "zorEncryptStr.h"
+
+#include <QFile>
+
+using namespace zorIniKeys;
+
+TIniManager::TIniManager(const QString &fileName)
+    : FileName(fileName)
+{
+    SetDefaults();
+}
+
+void TIniManager::SetDefaults()
+{
+    IP_HOST.clear();
+    ALIAS.clear();
+    DB_IS_LOCAL = true;
+    DB_PARAMS_PATH.clear();
+    SERVER_PASSWORD.clear();
+    const TIniOptions o;
+    LOAD_CUSTOMERS = o.LOAD_CUSTOMERS;
+    LOAD_PRODUCERS = o.LOAD_PRODUCERS;
+    LOAD_EVENTS = o.LOAD_EVENTS;
+    LOAD_USERS = o.LOAD_USERS;
+    DONT_LOAD_UNACTIVE_USERS = o.DONT_LOAD_UNACTIVE_USERS;
+    DONT_LOAD_ENDED_EVENTS = o.DONT_LOAD_ENDED_EVENTS;
+    LOAD_EVENT_DAY_START = o.LOAD_EVENT_DAY_START;
+    LOAD_EVENT_DAY_STOP = o.LOAD_EVENT_DAY_STOP;
+    VIEW_STYLE_FORMS = o.VIEW_STYLE_FORMS;
+    LAST_LOGIN.clear();
+    UPDATE_FILE_ON_DISK = o.UPDATE_FILE_ON_DISK;
+    LOAD_CUST_LIKE_CONF = o.LOAD_CUST_LIKE_CONF;
+    LOAD_PROD_LIKE_CONF = o.LOAD_PROD_LIKE_CONF;
+    EVENT_REMINDS_ONLY_FOR_ADMIN = o.EVENT_REMINDS_ONLY_FOR_ADMIN;
+    LANGUAGE_IDX = o.LANGUAGE_IDX;
+}
+
+void TIniManager::LoadSettings()
+{
+    if (!QFile::exists(FileName))
+        return;
+    TIniXml ini(FileName);
+    if (!ini.IsUsable())
+        return;
+    IP_HOST = ini.ReadString(DATABASE, QStringLiteral("IP_HOST"));
+    ALIAS = ini.ReadString(DATABASE, QStringLiteral("ALIAS"));
+    DB_IS_LOCAL = ini.ReadBool(DATABASE, QStringLiteral("DB_IS_LOCAL"));
+    DB_PARAMS_PATH = ini.ReadString(DATABASE, QStringLiteral("DB_PARAMS_PATH"));
+    LOAD_CUSTOMERS = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_CUSTOMERS"));
+    LOAD_PRODUCERS = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_PRODUCERS"));
+    LOAD_EVENTS = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_EVENTS"));
+    LOAD_USERS = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_USERS"));
+    DONT_LOAD_UNACTIVE_USERS = ini.ReadBool(LOADING_DATA, QStringLiteral("DONT_LOAD_UNACTIVE_USERS"));
+    DONT_LOAD_ENDED_EVENTS = ini.ReadBool(LOADING_DATA, QStringLiteral("DONT_LOAD_ENDED_EVENTS"));
+    LOAD_EVENT_DAY_START = ini.ReadInteger(LOADING_DATA, QStringLiteral("LOAD_EVENT_DAY_START"));
+    LOAD_EVENT_DAY_STOP = ini.ReadInteger(LOADING_DATA, QStringLiteral("LOAD_EVENT_DAY_STOP"));
+    VIEW_STYLE_FORMS = ini.ReadInteger(VIEW_STYLE, QStringLiteral("VIEW_STYLE_FORMS"));
+    LAST_LOGIN = ini.ReadString(LOGIN, QStringLiteral("LAST_LOGIN"));
+    UPDATE_FILE_ON_DISK = ini.ReadBool(FILE_SETTINGS, QStringLiteral("UPDATE_FILE_ON_DISK"));
+    LOAD_CUST_LIKE_CONF = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_CUST_LIKE_CONF"));
+    LOAD_PROD_LIKE_CONF = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_PROD_LIKE_CONF"));
+    EVENT_REMINDS_ONLY_FOR_ADMIN = ini.ReadBool(LOADING_DATA, QStringLiteral("EVENT_REMINDS_ONLY_FOR_ADMIN"));
+    LANGUAGE_IDX = ini.ReadInteger(LANGUAGE, QStringLiteral("LANGUAGE_IDX"));
+    // Read last, from a fresh object, so that its absence in files written by
+    // older versions neither latches nor changes the keys above.
+    TIniXml pw(FileName);
+    SERVER_PASSWORD = pw.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"));
+    pw.Discard();
+}
+
+bool TIniManager::SaveOptions(const TIniOptions &o)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    TIniXml ini(FileName);
+    const bool ok = ini.IsUsable()
+        && ini.WriteBool(QStringLiteral("LOAD_CUSTOMERS"), o.LOAD_CUSTOMERS, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("LOAD_PRODUCERS"), o.LOAD_PRODUCERS, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("LOAD_EVENTS"), o.LOAD_EVENTS, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("LOAD_USERS"), o.LOAD_USERS, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("DONT_LOAD_UNACTIVE_USERS"), o.DONT_LOAD_UNACTIVE_USERS, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("DONT_LOAD_ENDED_EVENTS"), o.DONT_LOAD_ENDED_EVENTS, LOADING_DATA)
+        && ini.WriteInteger(QStringLiteral("LOAD_EVENT_DAY_START"), o.LOAD_EVENT_DAY_START, LOADING_DATA)
+        && ini.WriteInteger(QStringLiteral("LOAD_EVENT_DAY_STOP"), o.LOAD_EVENT_DAY_STOP, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("LOAD_CUST_LIKE_CONF"), o.LOAD_CUST_LIKE_CONF, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("LOAD_PROD_LIKE_CONF"), o.LOAD_PROD_LIKE_CONF, LOADING_DATA)
+        && ini.WriteBool(QStringLiteral("EVENT_REMINDS_ONLY_FOR_ADMIN"), o.EVENT_REMINDS_ONLY_FOR_ADMIN, LOADING_DATA)
+        && ini.WriteInteger(QStringLiteral("VIEW_STYLE_FORMS"), o.VIEW_STYLE_FORMS, VIEW_STYLE)
+        && ini.WriteBool(QStringLiteral("UPDATE_FILE_ON_DISK"), o.UPDATE_FILE_ON_DISK, FILE_SETTINGS)
+        && ini.WriteInteger(QStringLiteral("LANGUAGE_IDX"), o.LANGUAGE_IDX, LANGUAGE);
+    // A partly written group is never stored: all or nothing.
+    if (!ok || !ini.Save()) {
+        ini.Discard();
+        return false;
+    }
+    LOAD_CUSTOMERS = o.LOAD_CUSTOMERS;
+    LOAD_PRODUCERS = o.LOAD_PRODUCERS;
+    LOAD_EVENTS = o.LOAD_EVENTS;
+    LOAD_USERS = o.LOAD_USERS;
+    DONT_LOAD_UNACTIVE_USERS = o.DONT_LOAD_UNACTIVE_USERS;
+    DONT_LOAD_ENDED_EVENTS = o.DONT_LOAD_ENDED_EVENTS;
+    LOAD_EVENT_DAY_START = o.LOAD_EVENT_DAY_START;
+    LOAD_EVENT_DAY_STOP = o.LOAD_EVENT_DAY_STOP;
+    LOAD_CUST_LIKE_CONF = o.LOAD_CUST_LIKE_CONF;
+    LOAD_PROD_LIKE_CONF = o.LOAD_PROD_LIKE_CONF;
+    EVENT_REMINDS_ONLY_FOR_ADMIN = o.EVENT_REMINDS_ONLY_FOR_ADMIN;
+    VIEW_STYLE_FORMS = o.VIEW_STYLE_FORMS;
+    UPDATE_FILE_ON_DISK = o.UPDATE_FILE_ON_DISK;
+    LANGUAGE_IDX = o.LANGUAGE_IDX;
+    return true;
+}
+
+bool TIniManager::SaveDatabaseSettings(bool isLocal, const QString &host,
+                                       const QString &paramsPath, const QString &alias)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    TIniXml ini(FileName);
+    const bool ok = ini.IsUsable()
+        && ini.WriteBool(QStringLiteral("DB_IS_LOCAL"), isLocal, DATABASE)
+        && ini.WriteString(QStringLiteral("IP_HOST"), host, DATABASE)
+        && ini.WriteString(QStringLiteral("ALIAS"), alias, DATABASE)
+        && ini.WriteString(QStringLiteral("DB_PARAMS_PATH"), paramsPath, DATABASE);
+    if (!ok || !ini.Save()) {
+        ini.Discard();
+        return false;
+    }
+    DB_IS_LOCAL = isLocal;
+    IP_HOST = host;
+    ALIAS = alias;
+    DB_PARAMS_PATH = paramsPath;
+    return true;
+}
+
+bool TIniManager::SaveLastLogin(const QString &login)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    TIniXml ini(FileName);
+    if (!ini.IsUsable() || !ini.WriteString(QStringLiteral("LAST_LOGIN"), login, LOGIN) || !ini.Save()) {
+        ini.Discard();
+        return false;
+    }
+    LAST_LOGIN = login;
+    return true;
+}
+
+QString TIniManager::ServerPassword() const
+{
+    return zorEncryptStr::DecryptStr(SERVER_PASSWORD, zorEncryptStr::KeyParamsFile);
+}
+
+bool TIniManager::SaveServerPassword(const QString &password)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    const QString stored = zorEncryptStr::EncryptStr(password, zorEncryptStr::KeyParamsFile);
+    TIniXml ini(FileName);
+    if (!ini.IsUsable() || !ini.WriteString(QStringLiteral("SERVER_PASSWORD"), stored, DATABASE) || !ini.Save()) {
+        ini.Discard();
+        return false;
+    }
+    SERVER_PASSWORD = stored;
+    return true;
+}
+
+TIniOptions TIniManager::Options() const
+{
+    TIniOptions o;
+    o.LOAD_CUSTOMERS = LOAD_CUSTOMERS;
+    o.LOAD_PRODUCERS = LOAD_PRODUCERS;
+    o.LOAD_EVENTS = LOAD_EVENTS;
+    o.LOAD_USERS = LOAD_USERS;
+    o.DONT_LOAD_UNACTIVE_USERS = DONT_LOAD_UNACTIVE_USERS;
+    o.DONT_LOAD_ENDED_EVENTS = DONT_LOAD_ENDED_EVENTS;
+    o.LOAD_EVENT_DAY_START = LOAD_EVENT_DAY_START;
+    o.LOAD_EVENT_DAY_STOP = LOAD_EVENT_DAY_STOP;
+    o.VIEW_STYLE_FORMS = VIEW_STYLE_FORMS;
+    o.UPDATE_FILE_ON_DISK = UPDATE_FILE_ON_DISK;
+    o.LOAD_CUST_LIKE_CONF = LOAD_CUST_LIKE_CONF;
+    o.LOAD_PROD_LIKE_CONF = LOAD_PROD_LIKE_CONF;
+    o.EVENT_REMINDS_ONLY_FOR_ADMIN = EVENT_REMINDS_ONLY_FOR_ADMIN;
+    o.LANGUAGE_IDX = LANGUAGE_IDX;
+    return o;
+}
+
+TBarStyle TIniManager::BarStyleOf(int code)
+{
+    switch (code) {
+    case vsEnhanced: return TBarStyle::Enhanced;
+    case vsFlat: return TBarStyle::Flat;
+    case vsOffice: return TBarStyle::Office2003;
+    case vsStandard: return TBarStyle::Standard;
+    default: return TBarStyle::XP;
+    }
+}
+
+TDockingStyle TIniManager::DockingStyleOf(int code)
+{
+    switch (code) {
+    case vsEnhanced:
+    case vsFlat: return TDockingStyle::DotNet;
+    case vsOffice: return TDockingStyle::Office2003;
+    case vsStandard: return TDockingStyle::Standard;
+    default: return TDockingStyle::XP;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The program's settings: the keys of config_main.inizor held in memory for
+// the whole run, read at start and written back in groups.
+
+#include <QString>
+
+// View style codes: the value of VIEW_STYLE_FORMS and of a style change.
+enum TViewStyleCode : int {
+    vsEnhanced = 1345,
+    vsFlat = 1346,
+    vsOffice = 1347,
+    vsStandard = 1348,
+    vsXP = 1349,
+};
+
+enum class TBarStyle { Enhanced, Flat, Office2003, Standard, XP };
+enum class TDockingStyle { DotNet, Office2003, Standard, XP };
+
+// The values the settings window saves in one go.
+struct TIniOptions {
+    bool LOAD_CUSTOMERS = true;
+    bool LOAD_PRODUCERS = true;
+    bool LOAD_EVENTS = true;
+    bool LOAD_USERS = true;
+    bool DONT_LOAD_UNACTIVE_USERS = true;
+    bool DONT_LOAD_ENDED_EVENTS = true;
+    int LOAD_EVENT_DAY_START = 30;
+    int LOAD_EVENT_DAY_STOP = 30;
+    int VIEW_STYLE_FORMS = vsXP;
+    bool UPDATE_FILE_ON_DISK = true;
+    bool LOAD_CUST_LIKE_CONF = false;
+    bool LOAD_PROD_LIKE_CONF = false;
+    bool EVENT_REMINDS_ONLY_FOR_ADMIN = false;
+    int LANGUAGE_IDX = 1;
+};
+
+class TIniManager {
+public:
+    explicit TIniManager(const QString &fileName);
+
+    void SetDefaults();
+    // Reads every key; keys of a missing section, and every key after it,
+    // read as empty, 0 or false.
+    void LoadSettings();
+    bool SaveOptions(const TIniOptions &options);
+    bool SaveDatabaseSettings(bool isLocal, const QString &host,
+                              const QString &paramsPath, const QString &alias);
+    bool SaveLastLogin(const QString &login);
+
+    TIniOptions Options() const;
+    TBarStyle GetBarStyle() const { return BarStyleOf(VIEW_STYLE_FORMS); }
+    TDockingStyle GetDockingStyle() const { return DockingStyleOf(VIEW_STYLE_FORMS); }
+    static TBarStyle BarStyleOf(int viewStyleCode);
+    static TDockingStyle DockingStyleOf(int viewStyleCode);
+
+    // The server administrator's password (kept scrambled in the file).
+    QString ServerPassword() const;
+    bool SaveServerPassword(const QString &password);
+
+    QString FileName;
+    QString IP_HOST;
+    QString ALIAS;
+    bool DB_IS_LOCAL = true;
+    QString DB_PARAMS_PATH;
+    bool LOAD_CUSTOMERS = true;
+    bool LOAD_PRODUCERS = true;
+    bool LOAD_EVENTS = true;
+    bool LOAD_USERS = true;
+    bool DONT_LOAD_UNACTIVE_USERS = true;
+    bool DONT_LOAD_ENDED_EVENTS = true;
+    int LOAD_EVENT_DAY_START = 30;
+    int LOAD_EVENT_DAY_STOP = 30;
+    int VIEW_STYLE_FORMS = vsXP;
+    QString LAST_LOGIN;
+    bool UPDATE_FILE_ON_DISK = true;
+    bool LOAD_CUST_LIKE_CONF = false;
+    bool LOAD_PROD_LIKE_CONF = false;
+    bool EVENT_REMINDS_ONLY_FOR_ADMIN = false;
+    int LANGUAGE_IDX = 1;
+
+private:
+    QString SERVER_PASSWORD; // scrambled text as stored
+};
+
+// Section and key names of the settings file.
+namespace zorIniKeys {
+inline const QString DATABASE = QStringLiteral("DATABASE");
+inline const QString LOADING_DATA = QStringLiteral("LOADING_DATA");
+inline const QString LOGIN = QStringLiteral("LOGIN");
+inline const QString VIEW_STYLE = QStringLiteral("VIEW_STYLE");
+inline const QString FILE_SETTINGS = QStringLiteral("FILE_SETTINGS");
+inline const QString LANGUAGE = QStringLiteral("LANGUAGE");
+} // namespace zorIniKeys
