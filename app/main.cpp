@@ -1,33 +1,12 @@
 // Program entry of Tremola.
 
-#include "frmAppMessages.h"
-#include "zorIniManager.h"
-#include "zorPaths.h"
-#include "zorResources.h"
+#include "zorStartup.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tremola"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tremola"));
-    QApplication::setApplicationVersion(QStringLiteral(TREMOLA_VERSION));
-
-    // Messages can be shown from here on, in the default language.
-    TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish);
-
-    const QString settingsFile = zorPaths::SettingsFile();
-    if (!QFile::exists(settingsFile)) {
-        ShowErrorMessage(strtxtMain_001);
-        return 1;
-    }
-
-    TIniManager ini(settingsFile);
-    ini.LoadSettings();
-    if (!TModuleDispacher::SetActiveLanguage(ini.LANGUAGE_IDX))
-        TModuleDispacher::SetActiveLanguage(TModuleDispacher::English);
-
-    return 0;
+    zorInitApplication(app);
+    return zorRunProgram(app);
 }

@@ -23,12 +23,17 @@ void TInputBehaviour::AddField(QWidget *field)
 {
     if (!field)
         return;
+    // A composite field (an edit with buttons) takes the focus through its proxy.
+    while (field->focusProxy())
+        field = field->focusProxy();
     FFields.append(field);
     field->installEventFilter(this);
 }
 
 void TInputBehaviour::SetNext(QWidget *from, QWidget *to)
 {
+    while (from && from->focusProxy())
+        from = from->focusProxy();
     FNext.insert(from, to);
 }
 

@@ -1,6 +1,7 @@
 #include "zorResources.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 
 #include <memory>
@@ -72,6 +73,12 @@ bool TModuleDispacher::SetActiveLanguage(int index)
     QCoreApplication::installTranslator(current.Catalogue.get());
     zorResources::UpdateStrings();
     QCoreApplication::installTranslator(current.Windows.get());
+    // Re-translate the open windows now rather than at the next event loop pass.
+    // The application passes the event on to each window by posting it again.
+    if (QCoreApplication::instance()) {
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
     return true;
 }
 
