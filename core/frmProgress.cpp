@@ -22,6 +22,8 @@ TFormProgress::TFormProgress(QWidget *parent)
 {
     setObjectName(QStringLiteral("TFormProgress"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Shown over the working window without taking its focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(360, 96);
     setAutoFillBackground(true);
 

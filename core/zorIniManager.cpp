@@ -38,6 +38,26 @@ void TIniManager::SetDefaults()
     LANGUAGE_IDX = o.LANGUAGE_IDX;
 }
 
+bool TIniManager::CreateInitialFile(const QString &fileName)
+{
+    if (QFile::exists(fileName))
+        return false;
+    {
+        QFile f(fileName);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray sections = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION>\n")
+            + " <DATABASE/>\n <LOADING_DATA/>\n <LOGIN/>\n <VIEW_STYLE/>\n <FILE_SETTINGS/>\n <LANGUAGE/>\n"
+            + "</CONFIGURATION>\n";
+        if (f.write(sections) != sections.size())
+            return false;
+    }
+    TIniManager ini(fileName);
+    const TIniOptions o;
+    return ini.SaveDatabaseSettings(true, QString(), QString(), QString()) && ini.SaveOptions(o)
+        && ini.SaveLastLogin(QString());
+}
+
 void TIniManager::LoadSettings()
 {
     if (!QFile::exists(FileName))

@@ -39,6 +39,10 @@ public:
     explicit TIniManager(const QString &fileName);
 
     void SetDefaults();
+    // Writes a new settings file holding every section and key with its
+    // initial value; used when a workstation is set up. False when the file
+    // exists already or cannot be written.
+    static bool CreateInitialFile(const QString &fileName);
     // Reads every key; keys of a missing section, and every key after it,
     // read as empty, 0 or false.
     void LoadSettings();

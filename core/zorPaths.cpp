@@ -32,7 +32,6 @@ QString ProgramFolder(const QString &name)
 {
     const QStringList candidates = {
         QCoreApplication::applicationDirPath() + u'/' + name,
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../resources/") + name,
         QStringLiteral(TREMOLA_SHARE_DIR) + u'/' + name,
     };
     for (const QString &c : candidates) {

@@ -157,6 +157,27 @@ private Q_SLOTS:
         QVERIFY(ini.DB_IS_LOCAL); // unchanged after the failed save
     }
 
+    void initialFileHoldsEveryKeyWithItsInitialValue()
+    {
+        QVERIFY(TIniManager::CreateInitialFile(FFile));
+        QVERIFY(!TIniManager::CreateInitialFile(FFile)); // never over an existing file
+        TIniManager ini(FFile);
+        ini.DB_IS_LOCAL = false;
+        ini.LOAD_EVENT_DAY_STOP = 0;
+        ini.LoadSettings();
+        QVERIFY(ini.DB_IS_LOCAL);
+        QVERIFY(ini.LOAD_USERS);
+        QVERIFY(ini.DONT_LOAD_UNACTIVE_USERS);
+        QVERIFY(!ini.LOAD_CUST_LIKE_CONF);
+        QCOMPARE(ini.LOAD_EVENT_DAY_STOP, 30);
+        QCOMPARE(ini.VIEW_STYLE_FORMS, 1349);
+        QCOMPARE(ini.LANGUAGE_IDX, 1);
+        const QByteArray text = zorTestEnv::ReadFile(FFile);
+        for (const char *key : {"<IP_HOST", "<ALIAS", "<DB_PARAMS_PATH", "<LAST_LOGIN", "<UPDATE_FILE_ON_DISK>1<",
+                                "<EVENT_REMINDS_ONLY_FOR_ADMIN>0<"})
+            QVERIFY2(text.contains(key), key);
+    }
+
     void iniXmlCreatesTheEmptyFile()
     {
         {

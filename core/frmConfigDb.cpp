@@ -1,0 +1,224 @@
+#include "frmConfigDb.h"
+
+#include "frmAppMessages.h"
+#include "frmProgress.h"
+#include "modDataBase.h"
+#include "zorInputBehaviour.h"
+#include "zorIniManager.h"
+#include "zorPaths.h"
+#include "zorResources.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+std::optional<QString> &NextOpenFile()
+{
+    static std::optional<QString> path;
+    return path;
+}
+} // namespace
+
+void TFormConfigDb::SetNextOpenFile(const QString &path)
+{
+    NextOpenFile() = path;
+}
+
+TFormConfigDb::TFormConfigDb(TIniManager *ini, TModuleDataBase *database, const QString &localDatabaseFile,
+                             QWidget *parent)
+    : QDialog(parent), FIni(ini), FDatabase(database), FLocalDatabaseFile(localDatabaseFile)
+{
+    setObjectName(QStringLiteral("TFormConfigDb"));
+    setModal(true);
+    setMinimumWidth(480);
+
+    FTitle = new QLabel(this);
+    QFont tf = FTitle->font();
+    tf.setBold(true);
+    FTitle->setFont(tf);
+
+    FLocal = new QRadioButton(this);
+    FRemote = new QRadioButton(this);
+    FLocal->setObjectName(QStringLiteral("RadioLocal"));
+    FRemote->setObjectName(QStringLiteral("RadioRemote"));
+    FHost = new QLineEdit(this);
+    FAlias = new QLineEdit(this);
+    FHost->setObjectName(QStringLiteral("EditHost"));
+    FAlias->setObjectName(QStringLiteral("EditAlias"));
+    FLabelHost = new QLabel(this);
+    FLabelAlias = new QLabel(this);
+    FLabelHost->setBuddy(FHost);
+    FLabelAlias->setBuddy(FAlias);
+    FTest = new QPushButton(this);
+    FUpload = new QPushButton(this);
+    FOk = new QPushButton(this);
+    FCancel = new QPushButton(this);
+    FTest->setObjectName(QStringLiteral("ButtonTest"));
+    FOk->setObjectName(QStringLiteral("ButtonOk"));
+    FTest->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    FUpload->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    FCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    for (QPushButton *b : {FTest, FUpload, FOk, FCancel})
+        b->setAutoDefault(false);
+
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(FLocal);
+    modes->addWidget(FRemote);
+    modes->addStretch(1);
+    auto *form = new QFormLayout;
+    form->addRow(FLabelHost, FHost);
+    form->addRow(FLabelAlias, FAlias);
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(FTest);
+    tools->addWidget(FUpload);
+    tools->addStretch(1);
+    auto *group = new QGroupBox(this);
+    auto *gl = new QVBoxLayout(group);
+    gl->addLayout(modes);
+    gl->addLayout(form);
+    gl->addLayout(tools);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(FOk);
+    buttons->addWidget(FCancel);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(FTitle);
+    l->addWidget(group);
+    l->addLayout(buttons);
+
+    connect(FLocal, &QRadioButton::clicked, this, &TFormConfigDb::ModeChanged);
+    connect(FRemote, &QRadioButton::clicked, this, &TFormConfigDb::ModeChanged);
+    connect(FTest, &QPushButton::clicked, this, &TFormConfigDb::TestClick);
+    connect(FUpload, &QPushButton::clicked, this, &TFormConfigDb::UploadClick);
+    connect(FOk, &QPushButton::clicked, this, &TFormConfigDb::OkClick);
+    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Enter: host -> alias -> the test button.
+    auto *input = TInputBehaviour::Install(this, {FHost, FAlias}, nullptr, FCancel);
+    input->SetNext(FAlias, FTest);
+
+    FHost->setText(FIni->IP_HOST);
+    FAlias->setText(FIni->ALIAS);
+    FParamsFile = FIni->DB_PARAMS_PATH;
+    (FIni->DB_IS_LOCAL ? FLocal : FRemote)->setChecked(true);
+    FHost->setEnabled(!FIni->DB_IS_LOCAL);
+    Retranslate();
+}
+
+void TFormConfigDb::ModeChanged()
+{
+    const bool remote = FRemote->isChecked();
+    FHost->setEnabled(remote);
+    SafeSetFocus(remote ? FHost : FAlias);
+}
+
+void TFormConfigDb::TestClick()
+{
+    const bool local = FLocal->isChecked();
+    const QString server = local ? QStringLiteral("localhost") : FHost->text().trimmed();
+    const QString alias = FAlias->text().trimmed();
+    int result = TModuleDataBase::TestNoServer;
+    {
+        // The progress window is otherwise off until start-up has finished.
+        const bool wasEnabled = TzorProgress::Enabled();
+        TzorProgress::SetEnabled(true);
+        TzorProgress::ShowProgress(strtxtRefreshForm_001);
+        if (local && alias.isEmpty())
+            result = FDatabase->TestLocalConnection(FLocalDatabaseFile);
+        else
+            result = FDatabase->TestRemoteConnection(server, alias, QString());
+        TzorProgress::HideProgress();
+        TzorProgress::SetEnabled(wasEnabled);
+    }
+    switch (result) {
+    case TModuleDataBase::TestNoServer:
+        ShowErrorMessage(strtxtMainConfig_001);
+        SafeSetFocus(FHost);
+        break;
+    case TModuleDataBase::TestNoDatabase:
+        ShowErrorMessage(strtxtMainConfig_002);
+        SafeSetFocus(FAlias);
+        break;
+    default:
+        ShowInfoMessage(strtxtMainConfig_003);
+        break;
+    }
+}
+
+bool TFormConfigDb::UploadParamsFile(const QString &path)
+{
+    const QString target = zorPaths::DataFolder() + u'/' + QFileInfo(path).fileName();
+    bool ok = zorPaths::EnsureDataFolders();
+    if (ok && QFileInfo(path).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+        if (QFile::exists(target))
+            QFile::remove(target);
+        ok = QFile::copy(path, target);
+    }
+    if (!ok) {
+        ShowErrorMessage(strtxtMainConfig_006);
+        return false;
+    }
+    FParamsFile = target;
+    return true;
+}
+
+void TFormConfigDb::UploadClick()
+{
+    QString path;
+    if (NextOpenFile()) {
+        path = *NextOpenFile();
+        NextOpenFile().reset();
+    } else {
+        QFileDialog dialog(this, zorTr("TFormConfigDb.UploadTitle"));
+        dialog.setNameFilter(zorTr("TFormConfigDb.UploadFilter"));
+        dialog.setDefaultSuffix(QStringLiteral("zorx"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (!path.isEmpty())
+        UploadParamsFile(path);
+}
+
+void TFormConfigDb::OkClick()
+{
+    const bool local = FLocal->isChecked();
+    const QString host = local ? QStringLiteral("localhost") : FHost->text().trimmed();
+    if (FIni->SaveDatabaseSettings(local, host, FParamsFile, FAlias->text().trimmed()))
+        accept();
+}
+
+void TFormConfigDb::Retranslate()
+{
+    setWindowTitle(zorTr("TFormConfigDb.Caption"));
+    FTitle->setText(zorTr("TFormConfigDb.Title"));
+    FLocal->setText(zorTr("TFormConfigDb.Local"));
+    FRemote->setText(zorTr("TFormConfigDb.Remote"));
+    FLabelHost->setText(zorTr("TFormConfigDb.Host"));
+    FLabelAlias->setText(zorTr("TFormConfigDb.Alias"));
+    FTest->setText(zorTr("TFormConfigDb.Test"));
+    FUpload->setText(zorTr("TFormConfigDb.Upload"));
+    FOk->setText(zorTr("TFormConfigDb.Ok"));
+    FCancel->setText(zorTr("TFormConfigDb.Cancel"));
+}
+
+void TFormConfigDb::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(e);
+}

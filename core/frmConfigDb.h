@@ -1,0 +1,65 @@
+#pragma once
+// The database connection window: local or remote server, host and alias,
+// a connection test and a connection parameters file.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TIniManager;
+class TModuleDataBase;
+
+class TFormConfigDb : public QDialog {
+    Q_OBJECT
+public:
+    TFormConfigDb(TIniManager *ini, TModuleDataBase *database, const QString &localDatabaseFile,
+                  QWidget *parent = nullptr);
+
+    QRadioButton *RadioLocal() const { return FLocal; }
+    QRadioButton *RadioRemote() const { return FRemote; }
+    QLineEdit *EditHost() const { return FHost; }
+    QLineEdit *EditAlias() const { return FAlias; }
+    QPushButton *ButtonTest() const { return FTest; }
+    QPushButton *ButtonUpload() const { return FUpload; }
+    QPushButton *ButtonOk() const { return FOk; }
+    QPushButton *ButtonCancel() const { return FCancel; }
+    QString ParamsFile() const { return FParamsFile; }
+
+    // Copies a parameters file into the data folder and remembers the copy.
+    // False (with the error shown) when the copy fails.
+    bool UploadParamsFile(const QString &path);
+
+    // Seam for tests: the file the next "Upload from file" picks instead of
+    // asking (an empty string cancels the dialog).
+    static void SetNextOpenFile(const QString &path);
+
+public Q_SLOTS:
+    void TestClick();
+    void UploadClick();
+    void OkClick();
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+private:
+    void ModeChanged();
+    void Retranslate();
+
+    TIniManager *FIni;
+    TModuleDataBase *FDatabase;
+    QString FLocalDatabaseFile;
+    QString FParamsFile;
+    QLabel *FTitle = nullptr;
+    QLabel *FLabelHost = nullptr;
+    QLabel *FLabelAlias = nullptr;
+    QRadioButton *FLocal = nullptr;
+    QRadioButton *FRemote = nullptr;
+    QLineEdit *FHost = nullptr;
+    QLineEdit *FAlias = nullptr;
+    QPushButton *FTest = nullptr;
+    QPushButton *FUpload = nullptr;
+    QPushButton *FOk = nullptr;
+    QPushButton *FCancel = nullptr;
+};

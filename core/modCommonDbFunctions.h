@@ -1,0 +1,44 @@
+#pragma once
+// Small look-ups by id that several windows share. Each returns an empty
+// value (or false, or no node) when the record is missing or the call fails.
+
+#include "zorMainTypes.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TFbConnection;
+class TFbTransaction;
+
+struct TCustomerTypeRec {
+    QString Name;
+    qint32 IconIndex = 0;
+};
+
+class TModuleCommonFunctions {
+public:
+    explicit TModuleCommonFunctions(TFbConnection &connection);
+    ~TModuleCommonFunctions();
+
+    QString GetCityName(qint32 id);
+    QString GetCustomerName(qint32 id);
+    TAddressRec GetAddress(qint32 id);
+    QString GetEventTypeName(qint32 id);
+    // Surname and first name joined by a blank.
+    QString GetUserName(qint32 id);
+    std::unique_ptr<TScaleTree> GetScaleNode(qint32 id);
+    QString GetScaleTypeName(qint32 id);
+    QString GetScaleKindName(qint32 id);
+    TCustomerTypeRec GetCustomerType(qint32 id);
+    TEventStatusRec GetEventStatus(qint32 id);
+    bool UserSeesCustomer(qint32 customerId, qint32 userId);
+
+    TFbTransaction &TransCommonManager() { return *FTrans; }
+
+private:
+    QString NameById(const char *procedure, qint32 id);
+
+    std::unique_ptr<TFbTransaction> FTrans;
+};
