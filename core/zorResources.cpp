@@ -1,10 +1,12 @@
 #include "zorResources.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 #define ZOR_MSG(key) QString key;
 #include "zorMessageKeys.def"
@@ -12,9 +14,10 @@
 
 namespace {
 
+// The translation files of one language: the message catalogue and the
+// window texts of each subsystem, every ":/i18n/<name>_<language>.qm".
 struct TLanguageFiles {
-    std::unique_ptr<QTranslator> Catalogue;
-    std::unique_ptr<QTranslator> Windows;
+    std::vector<std::unique_ptr<QTranslator>> Files;
 };
 
 TLanguageFiles &Installed()
@@ -36,10 +39,19 @@ QString Suffix(int language)
 
 bool LoadLanguage(int language, TLanguageFiles &into)
 {
-    into.Catalogue = std::make_unique<QTranslator>();
-    into.Windows = std::make_unique<QTranslator>();
-    return into.Catalogue->load(QStringLiteral(":/i18n/catalogue_%1.qm").arg(Suffix(language)))
-        && into.Windows->load(QStringLiteral(":/i18n/windows_%1.qm").arg(Suffix(language)));
+    into.Files.clear();
+    const QDir dir(QStringLiteral(":/i18n"));
+    const QStringList names =
+        dir.entryList({QStringLiteral("*_%1.qm").arg(Suffix(language))}, QDir::Files, QDir::Name);
+    if (!names.contains(QStringLiteral("catalogue_%1.qm").arg(Suffix(language))))
+        return false;
+    for (const QString &name : names) {
+        auto t = std::make_unique<QTranslator>();
+        if (!t->load(dir.filePath(name)))
+            return false;
+        into.Files.push_back(std::move(t));
+    }
+    return true;
 }
 
 } // namespace
@@ -62,17 +74,15 @@ bool TModuleDispacher::SetActiveLanguage(int index)
     if (!LoadLanguage(index, next))
         return false;
     TLanguageFiles &current = Installed();
-    if (current.Catalogue)
-        QCoreApplication::removeTranslator(current.Catalogue.get());
-    if (current.Windows)
-        QCoreApplication::removeTranslator(current.Windows.get());
+    for (const auto &t : current.Files)
+        QCoreApplication::removeTranslator(t.get());
     current = std::move(next);
-    // Strings first, so that windows re-translating on the language change
-    // event already see the new messages.
     ActiveIndex() = index;
-    QCoreApplication::installTranslator(current.Catalogue.get());
+    for (const auto &t : current.Files)
+        QCoreApplication::installTranslator(t.get());
+    // The messages are refilled before the windows re-translate themselves
+    // below, so that windows already see the new messages.
     zorResources::UpdateStrings();
-    QCoreApplication::installTranslator(current.Windows.get());
     // Re-translate the open windows now rather than at the next event loop pass.
     // The application passes the event on to each window by posting it again.
     if (QCoreApplication::instance()) {
@@ -112,10 +122,12 @@ QString TextIn(int language, const QString &id)
     if (!LoadLanguage(language, files))
         return {};
     const QByteArray key = id.toUtf8();
-    QString text = files.Catalogue->translate(nullptr, key.constData());
-    if (text.isEmpty())
-        text = files.Windows->translate(nullptr, key.constData());
-    return text;
+    for (const auto &t : files.Files) {
+        const QString text = t->translate(nullptr, key.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
 }
 
 } // namespace zorResources

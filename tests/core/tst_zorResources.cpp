@@ -1,5 +1,6 @@
 #include "zorResources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -57,11 +58,19 @@ private Q_SLOTS:
     void windowTextsExistInBothLanguages()
     {
         const QString dir = QStringLiteral(TREMOLA_SOURCE_DIR "/resources/i18n/");
-        for (const QString &group : {QStringLiteral("catalogue"), QStringLiteral("windows")}) {
+        const QStringList polish = QDir(dir).entryList({QStringLiteral("*_pl.ts")}, QDir::Files);
+        QVERIFY(polish.contains(QStringLiteral("catalogue_pl.ts")));
+        QStringList seen;
+        for (QString group : polish) {
+            group.chop(6);
             const QStringList pl = IdsOf(dir + group + QStringLiteral("_pl.ts"));
             const QStringList en = IdsOf(dir + group + QStringLiteral("_en.ts"));
             QVERIFY(!pl.isEmpty());
             QCOMPARE(pl, en);
+            for (const QString &id : pl) {
+                QVERIFY2(!seen.contains(id), qPrintable(id + QStringLiteral(" is defined twice")));
+                seen << id;
+            }
             for (const QString &id : pl) {
                 QVERIFY2(!zorResources::TextIn(TModuleDispacher::Polish, id).isEmpty(), qPrintable(id));
                 QVERIFY2(!zorResources::TextIn(TModuleDispacher::English, id).isEmpty(), qPrintable(id));

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>windows</name>
+    <name>core</name>
     <message id="TFormAppMessages.Ok">
         <source>Ok</source>
         <translation>Ok</translation>
