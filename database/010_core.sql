@@ -1,0 +1,39 @@
+-- =====================================================================
+-- Tremola database - 010_core.sql
+-- Shared objects used by every later script: the collation for names,
+-- the column domains and the exceptions. Runs first.
+--
+-- Conventions of all scripts (see README.md):
+--   * every table has an INTEGER primary key ID filled from its own
+--     generator GEN_<TABLE>_ID by a BEFORE INSERT trigger <TABLE>_BI when
+--     the inserted ID is NULL or not greater than 0, so procedures insert
+--     without an ID and read the new one with RETURNING ID
+--   * every generator is set to 10 - ids 1..10 are reserved for system
+--     rows inserted here with explicit ids, user rows start at 11
+--   * only ASCII outside string literals, a literal with national
+--     characters carries the _UTF8 introducer
+-- =====================================================================
+
+-- Case-insensitive, accent-sensitive Polish collation for names.
+-- Sorts a, a-ogonek, b, c, c-acute ... and makes names that differ only in
+-- letter case equal in comparisons and in unique keys.
+CREATE COLLATION UTF8_PL_CI FOR UTF8 FROM UNICODE CASE INSENSITIVE 'LOCALE=pl';
+
+-- Names, titles, person names, streets (compared without letter case)
+CREATE DOMAIN D_NAZWA30 AS VARCHAR(30) CHARACTER SET UTF8 COLLATE UTF8_PL_CI;
+CREATE DOMAIN D_NAZWA50 AS VARCHAR(50) CHARACTER SET UTF8 COLLATE UTF8_PL_CI;
+CREATE DOMAIN D_NAZWA100 AS VARCHAR(100) CHARACTER SET UTF8 COLLATE UTF8_PL_CI;
+CREATE DOMAIN D_NAZWA255 AS VARCHAR(255) CHARACTER SET UTF8 COLLATE UTF8_PL_CI;
+
+-- Notes and descriptions
+CREATE DOMAIN D_NOTATKA AS VARCHAR(2500) CHARACTER SET UTF8;
+
+-- Yes/no columns: 0 no, 1 yes (procedures store IIF(:X > 0, 1, 0))
+CREATE DOMAIN D_FLAGA AS SMALLINT DEFAULT 0 NOT NULL CHECK (VALUE IN (0, 1));
+
+-- Load-bearing capacity in kg, 0 means the range is not present
+CREATE DOMAIN D_NOSNOSC AS NUMERIC(18,4) DEFAULT 0 NOT NULL CHECK (VALUE >= 0);
+
+-- Raised by the BEFORE DELETE triggers that protect system rows
+CREATE EXCEPTION E_REKORD_SYSTEMOWY 'Rekord systemowy - usuniecie niedozwolone';
+

@@ -1,0 +1,2 @@
+-- Stored procedures of scales and their records.
+-- They run after every table exists, so they may read any table.

@@ -1,0 +1,2 @@
+-- Stored procedures of the knowledge base.
+-- They run after every table exists, so they may read any table.
