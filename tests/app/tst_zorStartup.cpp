@@ -2,7 +2,7 @@
 #include "iniXml_R.h"
 #include "zorPaths.h"
 #include "zorResources.h"
-#include "zorStartup.h"
+#include "frmMainZOR.h"
 #include "zorTestEnv.h"
 
 #include <QApplication>
@@ -24,7 +24,8 @@ private Q_SLOTS:
     {
         QFile::remove(zorPaths::SettingsFile());
         zorMessageSeam::ClearShown();
-        QCOMPARE(zorRunProgram(*qApp), 1);
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartNoSettings);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
         QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Error);
         QCOMPARE(zorMessageSeam::Shown().first().Text,
@@ -50,8 +51,12 @@ private Q_SLOTS:
                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION><DATABASE/><LOADING_DATA/>"
                                       "<LOGIN/><VIEW_STYLE/><FILE_SETTINGS/><LANGUAGE><LANGUAGE_IDX>"
                                           + languageIdx + "</LANGUAGE_IDX></LANGUAGE></CONFIGURATION>\n"));
-        zorRunProgram(*qApp);
+        zorMessageSeam::ClearShown();
+        TFormMainZor main;
+        // No database in the data folder: start-up ends at the connection.
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartNoConnection);
         QCOMPARE(TModuleDispacher::ActiveLanguage(), active);
+        QCOMPARE(zorMessageSeam::Shown().last().Text, strtxtMain_002);
     }
 
     void dataFolderLayout()

@@ -1,0 +1,311 @@
+#include "frmMainZOR.h"
+
+#include "frmAbout.h"
+#include "frmAppMessages.h"
+#include "frmConfig.h"
+#include "frmProgress.h"
+#include "frmSplitter.h"
+#include "modCommonDbFunctions.h"
+#include "modDataBase.h"
+#include "zorChildWindows.h"
+#include "zorIniManager.h"
+#include "zorNotify.h"
+#include "zorPaths.h"
+#include "zorResources.h"
+#include "zorStyle.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+
+int TFormMainZor::SplashCloseMs = 1000;
+
+TFormMainZor::TFormMainZor()
+{
+    setObjectName(QStringLiteral("TFormMainZor"));
+    FMdi = new QMdiArea(this);
+    FMdi->setObjectName(QStringLiteral("MdiArea"));
+    FMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(FMdi);
+    BuildActions();
+    BuildMenus();
+    BuildPanes();
+    BuildStatusBar();
+    Retranslate();
+
+    auto on = [this](const char *name, auto slot) {
+        connect(FActions.value(QLatin1String(name)), &QAction::triggered, this, slot);
+    };
+    on("AkcClose", [this] { close(); });
+    on("AkcAbout", [this] {
+        TFormAbout about(this);
+        about.exec();
+    });
+    on("AkcConfigShow", [this] {
+        if (!FIni || !QFile::exists(FIni->FileName))
+            return;
+        TFormConfig config(FIni.get(), 0, this, this);
+        config.exec();
+    });
+    on("AkcCloseAllWindows", [this] { FMdi->closeAllSubWindows(); });
+    on("actWindowsHorizontal", [this] { ArrangeTile(Qt::Horizontal); });
+    on("actWindowsVertically", [this] { ArrangeTile(Qt::Vertical); });
+    on("akcCascade", [this] {
+        for (QMdiSubWindow *s : FMdi->subWindowList())
+            s->showNormal();
+        FMdi->cascadeSubWindows();
+    });
+    on("actMinimalize", [this] {
+        for (QMdiSubWindow *s : FMdi->subWindowList())
+            s->showMinimized();
+    });
+    on("actMaxymalize", [this] {
+        const QList<QMdiSubWindow *> list = FMdi->subWindowList(QMdiArea::CreationOrder);
+        if (!list.isEmpty())
+            list.first()->showMaximized();
+    });
+    const char *views[] = {"AkcViewCustomer", "AkcViewProducer", "AkcViewEvent", "AkcViewUser"};
+    for (int p = 0; p < 4; ++p) {
+        connect(FActions.value(QLatin1String(views[p])), &QAction::triggered, this,
+                [this, p](bool checked) { SetPaneVisible(TPane(p), checked); });
+    }
+    on("AkcViewShowAllTrees", [this] {
+        for (int p = 0; p < 4; ++p)
+            SetPaneVisible(TPane(p), true);
+    });
+    on("AkcViewHideAllTrees", [this] {
+        for (int p = 0; p < 4; ++p)
+            SetPaneVisible(TPane(p), false);
+    });
+}
+
+TFormMainZor::~TFormMainZor()
+{
+    // Child windows go before the managers they use; the settings go last.
+    FMdi->closeAllSubWindows();
+    FCommon.reset();
+    FDataBase.reset();
+    FIni.reset();
+}
+
+void TFormMainZor::SplashStep(int step)
+{
+    if (FSplash)
+        FSplash->SetStep(step);
+}
+
+TFormMainZor::TStartResult TFormMainZor::CreateMain()
+{
+    TzorProgress::SetEnabled(false);
+    TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish);
+
+    const QString settingsFile = zorPaths::SettingsFile();
+    if (!QFile::exists(settingsFile)) {
+        ShowErrorMessage(strtxtMain_001);
+        return StartNoSettings;
+    }
+    FIni = std::make_unique<TIniManager>(settingsFile);
+    FIni->LoadSettings();
+    if (!TModuleDispacher::SetActiveLanguage(FIni->LANGUAGE_IDX))
+        TModuleDispacher::SetActiveLanguage(TModuleDispacher::English);
+
+    if (!FDataBase)
+        FDataBase = std::make_unique<TModuleDataBase>(FIni.get());
+    ApplyStyle(FIni->VIEW_STYLE_FORMS);
+
+    if (!FDataBase->IsConnected()
+        && FDataBase->ConnectAtLogin(zorPaths::LocalDatabaseFile()) != TModuleDataBase::TLoginConnect::Connected) {
+        ShowErrorMessage(strtxtMain_002);
+        return StartNoConnection;
+    }
+    FCommon = std::make_unique<TModuleCommonFunctions>(FDataBase->Connection());
+
+    FSplash = new TFormSplitter(7);
+    FSplash->show();
+    for (int step = 1; step <= 5; ++step)
+        SplashStep(step);
+
+    UpdatePaneTicks();
+    showMaximized();
+    return StartOk;
+}
+
+QMdiSubWindow *TFormMainZor::FindChildWindow(const char *className, int id) const
+{
+    return zorChildWindows::Find(FMdi, className, id);
+}
+
+bool TFormMainZor::BringChildForward(const char *className, int id)
+{
+    QMdiSubWindow *s = FindChildWindow(className, id);
+    if (!s)
+        return false;
+    zorChildWindows::BringToFront(FMdi, s);
+    return true;
+}
+
+QMdiSubWindow *TFormMainZor::ShowChildWindow(QWidget *window, int id)
+{
+    zorChildWindows::SetTag(window, id);
+    if (FIni)
+        zorStyle::ApplyBarStyle(window, FIni->GetBarStyle());
+    return zorChildWindows::Show(FMdi, window);
+}
+
+bool TFormMainZor::event(QEvent *e)
+{
+    if (e->type() == TZorMessageEvent::EventType()) {
+        HandleMessage(*static_cast<TZorMessageEvent *>(e));
+        return true;
+    }
+    if (e->type() == QEvent::Show && !FShownOnce) {
+        FShownOnce = true;
+        zorPostMessage(this, WM_MAIN_SHOWN, 0, 0);
+    }
+    return QMainWindow::event(e);
+}
+
+void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
+{
+    switch (m.Msg) {
+    case WM_MAIN_SHOWN:
+        OnMainShown();
+        return;
+    case WM_RECORD_ADDED:
+    case WM_RECORD_CHANGED:
+    case WM_RECORD_DELETED: {
+        {
+            TzorProgressScope progress;
+            try {
+                const int entity = int(m.WParam);
+                const int id = int(m.LParam);
+                if (m.Msg == WM_RECORD_ADDED)
+                    RecordAdded(entity, id);
+                else if (m.Msg == WM_RECORD_CHANGED)
+                    RecordChanged(entity, id);
+                else
+                    RecordDeleted(entity, id);
+            } catch (...) {
+            }
+        }
+        if (m.Msg == WM_RECORD_ADDED)
+            AddingRecord = false;
+        ForwardToChildren(m);
+        return;
+    }
+    case WM_STYLE_CHANGED:
+        ApplyStyle(int(m.WParam));
+        ForwardToChildren(m);
+        return;
+    default:
+        ForwardToChildren(m);
+        return;
+    }
+}
+
+void TFormMainZor::ForwardToChildren(const TZorMessageEvent &m)
+{
+    for (QWidget *w : zorChildWindows::Windows(FMdi))
+        zorPostMessage(w, m.Msg, m.WParam, m.LParam);
+}
+
+void TFormMainZor::OnMainShown()
+{
+    SplashStep(6);
+    QTimer::singleShot(SplashCloseMs, this, [this] {
+        if (FSplash)
+            FSplash->close();
+        TzorProgress::SetEnabled(true);
+    });
+}
+
+void TFormMainZor::RecordAdded(int, int)
+{
+}
+
+void TFormMainZor::RecordChanged(int, int)
+{
+}
+
+void TFormMainZor::RecordDeleted(int, int)
+{
+}
+
+void TFormMainZor::ApplyStyle(int code)
+{
+    const bool known = code >= vsEnhanced && code <= vsXP;
+    if (!known)
+        return;
+    zorStyle::ApplyBarStyle(this, TIniManager::BarStyleOf(code));
+    zorStyle::ApplyDockingStyle(this, TIniManager::DockingStyleOf(code));
+}
+
+void TFormMainZor::closeEvent(QCloseEvent *e)
+{
+    if (!AskConfirmation(zorFormat(strtxtMain_004))) {
+        e->ignore();
+        return;
+    }
+    FMdi->closeAllSubWindows();
+    e->accept();
+}
+
+void TFormMainZor::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        Retranslate();
+    QMainWindow::changeEvent(e);
+}
+
+void TFormMainZor::UpdateWindowList()
+{
+    FWindowList->clear();
+    QMdiSubWindow *active = FMdi->activeSubWindow();
+    for (QMdiSubWindow *s : FMdi->subWindowList(QMdiArea::CreationOrder)) {
+        QAction *a = FWindowList->addAction(s->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(s == active);
+        connect(a, &QAction::triggered, this, [this, s] { zorChildWindows::BringToFront(FMdi, s); });
+    }
+}
+
+void TFormMainZor::UpdatePaneTicks()
+{
+    const char *views[] = {"AkcViewCustomer", "AkcViewProducer", "AkcViewEvent", "AkcViewUser"};
+    for (int p = 0; p < 4; ++p)
+        FActions.value(QLatin1String(views[p]))->setChecked(!FPanes[p]->isHidden());
+}
+
+void TFormMainZor::SetPaneVisible(TPane pane, bool visible)
+{
+    FPanes[pane]->setVisible(visible);
+    if (visible)
+        FPanes[pane]->raise();
+    UpdatePaneTicks();
+}
+
+void TFormMainZor::ArrangeTile(Qt::Orientation orientation)
+{
+    const QList<QMdiSubWindow *> list = FMdi->subWindowList(QMdiArea::CreationOrder);
+    if (list.isEmpty())
+        return;
+    const QRect area = FMdi->viewport()->rect();
+    const int n = int(list.size());
+    for (int i = 0; i < n; ++i) {
+        list[i]->showNormal();
+        if (orientation == Qt::Horizontal) {
+            const int h = area.height() / n;
+            list[i]->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            list[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    }
+}

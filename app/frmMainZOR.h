@@ -1,0 +1,103 @@
+#pragma once
+// The main window: the four tree panes, the MDI area for record windows,
+// menus, toolbars and the status bar. It owns the settings, the data modules
+// and the managers for the whole run, and dispatches change notifications.
+
+#include <QHash>
+#include <QMainWindow>
+
+#include "frmSplitter.h"
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+class TIniManager;
+class TModuleCommonFunctions;
+class TModuleDataBase;
+class TZorMessageEvent;
+
+class TFormMainZor : public QMainWindow {
+    Q_OBJECT
+public:
+    // The panes of the four trees, and the hidden chances pane.
+    enum TPane { PaneCustomers, PaneProducers, PaneEvents, PaneUsers, PaneChances, PaneCount };
+
+    // Results of start-up.
+    enum TStartResult { StartOk = 0, StartNoSettings = 1, StartLoginCancelled = 2, StartNoConnection = 3 };
+
+    TFormMainZor();
+    ~TFormMainZor() override;
+
+    // Runs the program's start-up, from the settings file to the filled
+    // trees; the window is shown when it returns StartOk.
+    TStartResult CreateMain();
+
+    QAction *Action(const QString &name) const { return FActions.value(name); }
+    QDockWidget *Pane(TPane pane) const { return FPanes[pane]; }
+    QMdiArea *MdiArea() const { return FMdi; }
+    QLabel *StatusText() const { return FStatusText; }
+    TIniManager *Ini() const { return FIni.get(); }
+    TModuleDataBase *DataBase() const { return FDataBase.get(); }
+    TFormSplitter *Splash() const { return FSplash; }
+    // Set by the add commands; cleared once the added record was handled.
+    bool AddingRecord = false;
+
+    // Record windows: brings the open child of that class and id forward.
+    QMdiSubWindow *FindChildWindow(const char *className, int id) const;
+    bool BringChildForward(const char *className, int id);
+    QMdiSubWindow *ShowChildWindow(QWidget *window, int id);
+
+    // The milliseconds between the main window being shown and the splash
+    // closing; tests shorten it.
+    static int SplashCloseMs;
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildPanes();
+    void BuildStatusBar();
+    void Retranslate();
+    void ApplyStyle(int code);
+    void SplashStep(int step);
+
+    void HandleMessage(const TZorMessageEvent &m);
+    void OnMainShown();
+    void ForwardToChildren(const TZorMessageEvent &m);
+    void RecordAdded(int entity, int id);
+    void RecordChanged(int entity, int id);
+    void RecordDeleted(int entity, int id);
+
+    void UpdateWindowList();
+    void UpdatePaneTicks();
+    void SetPaneVisible(TPane pane, bool visible);
+    void ArrangeTile(Qt::Orientation orientation);
+
+    std::unique_ptr<TIniManager> FIni;
+    std::unique_ptr<TModuleDataBase> FDataBase;
+    std::unique_ptr<TModuleCommonFunctions> FCommon;
+
+    QHash<QString, QAction *> FActions;
+    QDockWidget *FPanes[PaneCount] = {};
+    QToolBar *FPaneBars[PaneCount] = {};
+    QToolBar *FMainBar = nullptr;
+    QMdiArea *FMdi = nullptr;
+    QLabel *FStatusText = nullptr;
+    QMenu *FWindowList = nullptr;
+    QHash<QString, QMenu *> FMenus;
+    QPointer<TFormSplitter> FSplash;
+    bool FShownOnce = false;
+};
