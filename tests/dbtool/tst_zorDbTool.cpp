@@ -1,0 +1,116 @@
+#include "fbConnection.h"
+#include "fbQuery.h"
+#include "fbTransaction.h"
+#include "modDataBase.h"
+#include "testDatabase.h"
+#include "zorDbTool.h"
+#include "zorEncryptStr.h"
+#include "zorIniManager.h"
+#include "zorPassword.h"
+#include "zorPaths.h"
+#include "zorTestEnv.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestDbTool : public QObject {
+    Q_OBJECT
+    QString FHome;
+    QStringList FLog;
+
+    TDbToolOptions Options()
+    {
+        TDbToolOptions o;
+        o.ScriptFolder = TTestDatabase::SchemaFolder();
+        o.Log = [this](const QString &line) { FLog << line; };
+        return o;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { FHome = zorTestEnv::UseTemporaryHome(); }
+    void init() { FLog.clear(); }
+
+    void firstStartSetsUpOnceAndPrintsTheAdminPassword()
+    {
+        TDbToolOptions o = Options();
+        o.DemoCustomers = 10;
+        QCOMPARE(zorDbTool::FirstStart(o), 0);
+        QVERIFY(QFile::exists(zorPaths::SettingsFile()));
+        QVERIFY(QFile::exists(zorPaths::LocalDatabaseFile()));
+        const QString said = FLog.join(u'\n');
+        const qsizetype at = said.indexOf(QStringLiteral("password: "));
+        QVERIFY2(at > 0, qPrintable(said));
+        const QString password = said.mid(at + 10, 12);
+
+        // The printed password logs in; the table holds only its scrambled digest.
+        TModuleDataBase db(nullptr);
+        QVERIFY(db.ConnectLocal(zorPaths::LocalDatabaseFile()));
+        {
+            TFbTransaction tr(db.Connection());
+            TFbQuery q(tr, QStringLiteral("SELECT HASLO, TYP_UZYTKOWNIKA FROM UZYTKOWNICY WHERE LOGIN = 'Admin'"));
+            q.Open();
+            QVERIFY(q.Next());
+            const QString stored = q.FieldByName("HASLO").AsString();
+            QCOMPARE(stored, zorPassword::ForServer(QStringLiteral("Admin"), password));
+            QVERIFY(!zorEncryptStr::DecryptStr(stored, zorEncryptStr::KeyUserPassword).contains(password));
+            QCOMPARE(q.FieldByName("TYP_UZYTKOWNIKA").AsInt(), 2);
+            q.Close();
+            TFbQuery c(tr, QStringLiteral("SELECT COUNT(*) AS N FROM KLIENCI WHERE TYP = 1"));
+            c.Open();
+            QVERIFY(c.Next());
+            QCOMPARE(c.FieldByName("N").AsInt(), 10);
+        }
+        db.CloseConnection();
+
+        // A second start changes nothing.
+        const QByteArray settings = zorTestEnv::ReadFile(zorPaths::SettingsFile());
+        FLog.clear();
+        QCOMPARE(zorDbTool::FirstStart(Options()), 0);
+        QCOMPARE(zorTestEnv::ReadFile(zorPaths::SettingsFile()), settings);
+        QVERIFY(!FLog.join(u'\n').contains(QStringLiteral("password")));
+        TIniManager ini(zorPaths::SettingsFile());
+        ini.LoadSettings();
+        QVERIFY(ini.DB_IS_LOCAL);
+        QCOMPARE(ini.LANGUAGE_IDX, 1);
+    }
+
+    void emptyDatabaseHasLocationsAndAGivenAdminPassword()
+    {
+        TDbToolOptions o = Options();
+        o.Local = true;
+        o.Database = FHome + QStringLiteral("/prod/zor.fdb");
+        o.AdminPassword = QStringLiteral("Start#2026");
+        QCOMPARE(zorDbTool::Create(o), 0);
+        QVERIFY(!FLog.join(u'\n').contains(QStringLiteral("Start#2026")));
+        QCOMPARE(zorDbTool::Create(o), 1); // never over an existing file
+        TModuleDataBase db(nullptr);
+        QVERIFY(db.ConnectLocal(o.Database));
+        TFbTransaction tr(db.Connection());
+        TFbQuery q(tr, QStringLiteral("SELECT (SELECT COUNT(*) FROM KLIENCI) AS K, (SELECT COUNT(*) FROM REGIONY "
+                                      "WHERE ID_KRAJ = (SELECT ID FROM KRAJE WHERE NAZWA = 'Polska')) AS R, "
+                                      "(SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN = 'Admin') AS A FROM RDB$DATABASE"));
+        q.Open();
+        QVERIFY(q.Next());
+        QCOMPARE(q.FieldByName("K").AsInt(), 0);
+        QCOMPARE(q.FieldByName("R").AsInt(), 16);
+        QCOMPARE(q.FieldByName("A").AsInt(), 1);
+        q.Close();
+        tr.Commit();
+        QVERIFY(!zorDbTool::CreateAdmin(db.Connection(), QStringLiteral("x")));
+    }
+
+    void paramsFileForTheConnectionWindow()
+    {
+        const QString path = FHome + QStringLiteral("/firma.zorx");
+        QCOMPARE(zorDbTool::MakeParamsFile(path, QStringLiteral("10.0.0.5/3051"), QStringLiteral("zor"),
+                                           QStringLiteral("pw"), Options()),
+                 0);
+        const TRemoteParams p = TModuleDataBase::ReadParamsFile(path);
+        QCOMPARE(p.Server, QStringLiteral("10.0.0.5/3051"));
+        QCOMPARE(p.Database, QStringLiteral("zor"));
+        QCOMPARE(p.Password, QStringLiteral("pw"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbTool)
+#include "tst_zorDbTool.moc"

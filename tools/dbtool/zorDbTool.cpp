@@ -1,0 +1,153 @@
+#include "zorDbTool.h"
+
+#include "fbConnection.h"
+#include "fbError.h"
+#include "fbQuery.h"
+#include "fbScript.h"
+#include "fbTransaction.h"
+#include "modDataBase.h"
+#include "zorDemoData.h"
+#include "zorIniManager.h"
+#include "zorLocationData.h"
+#include "zorPassword.h"
+#include "zorPaths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace zorDbTool {
+namespace {
+
+void Say(const TDbToolOptions &o, const QString &line)
+{
+    if (o.Log)
+        o.Log(line);
+}
+
+} // namespace
+
+TFbConnectParams ConnectParams(const TDbToolOptions &o)
+{
+    TModuleDataBase db(nullptr);
+    return o.Local ? db.LocalParams(o.Database) : db.RemoteParams(o.Host, o.Database, o.SysdbaPassword);
+}
+
+QString GeneratePassword()
+{
+    static const char chars[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString out;
+    for (int i = 0; i < 12; ++i)
+        out.append(QLatin1Char(chars[QRandomGenerator::system()->bounded(int(sizeof(chars) - 1))]));
+    return out;
+}
+
+bool CreateAdmin(TFbConnection &connection, const QString &password)
+{
+    TFbTransaction tr(connection, QStringLiteral("TransDbTool"));
+    TFbQuery check(tr, QStringLiteral("SELECT COUNT(*) AS N FROM UZYTKOWNICY WHERE UPPER(LOGIN) = 'ADMIN'"));
+    check.Open();
+    if (check.Next() && check.FieldByName("N").AsInt() > 0) {
+        tr.Rollback();
+        return false;
+    }
+    check.Close();
+    TFbQuery q(tr, QStringLiteral(
+        "INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
+        "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA)"));
+    q.ParamByName("IMIE").SetString(QStringLiteral("Administrator"));
+    q.ParamByName("NAZWISKO").SetString(QStringLiteral("Systemu"));
+    q.ParamByName("LOGIN").SetString(QStringLiteral("Admin"));
+    q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password));
+    q.ParamByName("NOTATKA").SetString(QStringLiteral("Konto administratora programu"));
+    q.Execute();
+    tr.Commit();
+    return true;
+}
+
+int Create(const TDbToolOptions &o)
+{
+    if (o.ScriptFolder.isEmpty() || !QFile::exists(o.ScriptFolder + QStringLiteral("/scripts.txt"))) {
+        Say(o, QStringLiteral("The database scripts were not found (scripts.txt)."));
+        return 1;
+    }
+    if (o.Local && QFile::exists(o.Database)) {
+        Say(o, QStringLiteral("%1 exists already; nothing was changed.").arg(o.Database));
+        return 1;
+    }
+    if (o.Local)
+        QDir().mkpath(QFileInfo(o.Database).absolutePath());
+
+    QElapsedTimer clock;
+    clock.start();
+    const TFbConnectParams params = ConnectParams(o);
+    TFbConnection::CreateDatabase(params);
+    TFbConnection conn;
+    conn.Attach(params);
+    const int statements = TFbScript::RunScriptFolder(conn, o.ScriptFolder);
+    const int cities = FillLocations(conn);
+    Say(o, QStringLiteral("Schema created (%1 statements), %2 cities, in %3 ms.")
+               .arg(statements).arg(cities).arg(clock.elapsed()));
+
+    const QString password = o.AdminPassword.isEmpty() ? GeneratePassword() : o.AdminPassword;
+    CreateAdmin(conn, password);
+    if (o.DemoCustomers > 0) {
+        TDemoOptions demo;
+        demo.Customers = o.DemoCustomers;
+        demo.Seed = o.Seed;
+        const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
+        Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
+    }
+    conn.Detach();
+    Say(o, QStringLiteral("Database ready: %1").arg(params.ConnectionString()));
+    if (o.AdminPassword.isEmpty())
+        Say(o, QStringLiteral("Log in as \"Admin\" with the password: %1\n"
+                              "(shown only now: note it, then change it in the program)").arg(password));
+    return 0;
+}
+
+int FirstStart(TDbToolOptions o)
+{
+    if (!zorPaths::EnsureDataFolders()) {
+        Say(o, QStringLiteral("Cannot create the data folder %1.").arg(zorPaths::DataFolder()));
+        return 1;
+    }
+    const QString settings = zorPaths::SettingsFile();
+    if (TIniManager::CreateInitialFile(settings))
+        Say(o, QStringLiteral("Settings written to %1.").arg(settings));
+    if (QFile::exists(zorPaths::LocalDatabaseFile())) {
+        Say(o, QStringLiteral("Local database found: %1.").arg(zorPaths::LocalDatabaseFile()));
+        return 0;
+    }
+    o.Local = true;
+    o.Database = zorPaths::LocalDatabaseFile();
+    return Create(o);
+}
+
+int AddDemoData(const TDbToolOptions &o)
+{
+    TFbConnection conn;
+    conn.Attach(ConnectParams(o));
+    TDemoOptions demo;
+    demo.Customers = o.DemoCustomers;
+    demo.Seed = o.Seed;
+    const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
+    conn.Detach();
+    Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
+    return 0;
+}
+
+int MakeParamsFile(const QString &path, const QString &host, const QString &database, const QString &password,
+                   const TDbToolOptions &o)
+{
+    if (!TModuleDataBase::WriteParamsFile(path, {host, database, password})) {
+        Say(o, QStringLiteral("Cannot write %1.").arg(path));
+        return 1;
+    }
+    Say(o, QStringLiteral("Connection parameters written to %1.").arg(path));
+    return 0;
+}
+
+} // namespace zorDbTool

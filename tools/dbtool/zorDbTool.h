@@ -1,0 +1,42 @@
+#pragma once
+// The operations of the database tool, callable from tests.
+
+#include <QString>
+
+#include <functional>
+
+class TFbConnection;
+struct TFbConnectParams;
+
+struct TDbToolOptions {
+    bool Local = true;
+    QString Host;           // remote: HOST or HOST/PORT
+    QString Database;       // local file, or path or alias on the server
+    QString SysdbaPassword; // remote: the server administrator's password
+    QString AdminPassword;  // empty: generate one
+    QString ScriptFolder;   // the database folder with scripts.txt
+    int DemoCustomers = 0;  // 0: an empty production database
+    quint32 Seed = 1;
+    std::function<void(const QString &)> Log;
+};
+
+namespace zorDbTool {
+
+TFbConnectParams ConnectParams(const TDbToolOptions &o);
+// Creates the database, its schema, the location data, the Admin login and,
+// when asked, demo data. Returns the process exit code.
+int Create(const TDbToolOptions &o);
+// Sets up this user's data folder: the settings file with its initial values
+// and, when missing, the local database with demo data.
+int FirstStart(TDbToolOptions o);
+int AddDemoData(const TDbToolOptions &o);
+int MakeParamsFile(const QString &path, const QString &host, const QString &database, const QString &password,
+                   const TDbToolOptions &o);
+
+// Adds the reserved administrator login "Admin" (type 2) with the password's
+// server form; returns false when it exists already.
+bool CreateAdmin(TFbConnection &connection, const QString &password);
+// A random password of 12 letters and digits.
+QString GeneratePassword();
+
+} // namespace zorDbTool
