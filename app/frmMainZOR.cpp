@@ -88,6 +88,10 @@ TFormMainZor::TFormMainZor()
 
 TFormMainZor::~TFormMainZor()
 {
+    // The panes report their hiding while the window is torn down; nothing
+    // here may listen any more.
+    for (QDockWidget *pane : FPanes)
+        pane->disconnect(this);
     // Child windows go before the managers they use; the settings go last.
     FMdi->closeAllSubWindows();
     FCommon.reset();

@@ -1,0 +1,46 @@
+#pragma once
+// The particulars of one dictionary for the generic list and detail
+// windows: names, texts, limits and the entity code its notifications carry.
+
+#include <QByteArrayList>
+#include <QList>
+#include <QString>
+
+struct TDictKind {
+    // Class names of the two windows. They name the window objects, key the
+    // single list window of the dictionary and prefix the window texts:
+    // "<ListWindow>.Caption" (list caption), "<DetailWindow>.Header"
+    // (the detail window's heading above the name).
+    const char *ListWindow = "";
+    const char *DetailWindow = "";
+    int EntityCode = 0;
+    int NameMaxLength = 255;
+    // 0: the dictionary has no note. A note must be shorter than this.
+    int NoteMaxLength = 0;
+    bool HasSearch = false;
+    // Column heading ids of the list: the first column shows the name, a
+    // second one the note. The columns share the grid width less the margin.
+    QByteArrayList Columns = {"TFormDictList.ColumnName"};
+    int ColumnMargin = 32;
+
+    // Catalogue texts, given as the catalogue globals so that they follow
+    // the active language. "%s" takes the entry's name.
+    const QString *AddTitle = nullptr;
+    const QString *EditTitle = nullptr; // %s
+    const QString *NameMissing = nullptr;
+    const QString *NameExists = nullptr;    // %s
+    const QString *ConfirmDelete = nullptr; // %s
+    const QString *DeleteFailed = nullptr;  // %s; null: a failed delete says nothing
+    // A save that fails for any other reason than a duplicate name says
+    // NameExists too instead of nothing.
+    bool ExistsOnAnyFailure = false;
+
+    // Entries that the list refuses to hand back in choosing mode, with the
+    // warning it shows then.
+    QList<qint32> NotChoosable = {};
+    const QString *NotChoosableText = nullptr;
+
+    // The largest id of the entries that belong to the program: the list
+    // window neither edits nor deletes them.
+    qint32 SystemMaxId = 10;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What the generic dictionary windows need from a dictionary's manager:
+// the rows of its list, saving and deleting one entry, and the manager's
+// id of the last saved (or chosen) entry. Each dictionary adapts its
+// manager's operations to this interface in a few lines.
+
+#include <QList>
+#include <QString>
+
+class TIniManager;
+
+// One row of a dictionary list. Note is empty for dictionaries without one.
+struct TDictRow {
+    qint32 Id = 0;
+    QString Name;
+    QString Note;
+};
+
+class TDictSource {
+public:
+    virtual ~TDictSource() = default;
+
+    // Reads the rows the list window shows, filtered by the (trimmed) text
+    // where the dictionary has a search. False when the read failed; the
+    // rows are then left as they were.
+    virtual bool ListRows(const QString &text, QList<TDictRow> &rows) { return false; }
+    // The list window is going away: the manager may release its list.
+    virtual void CloseList() {}
+    // Saves an entry (id 0 adds one): the entry's id when above 0, -1 when
+    // the name already exists, anything else when the save failed.
+    virtual qint32 Save(qint32 id, const QString &name, const QString &note) = 0;
+    // True when the entry was deleted.
+    virtual bool Delete(qint32 id) { return false; }
+    // The manager's id of the last saved entry; a list window in choosing
+    // mode stores the chosen id there too.
+    virtual qint32 LastId() const { return 0; }
+    virtual void SetLastId(qint32 id) {}
+    // The settings the windows take their toolbar style from (may be null).
+    virtual TIniManager *Settings() const { return nullptr; }
+};
