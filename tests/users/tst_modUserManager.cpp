@@ -1,0 +1,454 @@
+// The user manager against a real database: logging in, saving, deleting,
+// reading users and their events, the lists, and what the server keeps of
+// a password.
+
+#include "fbConnection.h"
+#include "fbRun.h"
+#include "modUserManager.h"
+#include "testDatabase.h"
+#include "usersFixture.h"
+#include "zorEncryptStr.h"
+#include "zorIniManager.h"
+#include "zorPassword.h"
+#include "zorResources.h"
+#include "zorTestEnv.h"
+
+#include <QTest>
+
+namespace fx = zorUsersFixture;
+
+namespace {
+const QString AdminPassword = QStringLiteral("Tajne-Hasło 1");
+const QString JanPassword = QStringLiteral("jan's \"pass\"; --");
+const QString EwaPassword = QStringLiteral("ewa");
+// A login and password made of what SQL would read as syntax.
+const QString QuoteLogin = QStringLiteral("o'hara' OR '1'='1");
+const QString QuotePassword = QStringLiteral("' OR ''='");
+const QString LongLogin = QStringLiteral("abcdefghijklmnopqrstuvwxyzĄĆĘŁ"); // 30 characters
+
+// The server form of a password; the slow digest is worked out once per pair.
+QString ServerForm(const QString &login, const QString &password)
+{
+    static QHash<QPair<QString, QString>, QString> known;
+    if (password.isEmpty())
+        return QString();
+    auto it = known.find({login, password});
+    if (it == known.end())
+        it = known.insert({login, password}, zorPassword::ForServer(login, password));
+    return it.value();
+}
+} // namespace
+
+class TestUserManager : public QObject {
+    Q_OBJECT
+    QString FHome;
+    std::unique_ptr<TIniManager> FIni;
+    std::unique_ptr<TFbConnection> FConn;
+    std::unique_ptr<TUserManager> FUsers;
+    qint32 FAdmin = 0, FJan = 0, FEwa = 0, FQuote = 0, FLong = 0;
+    std::unique_ptr<TFbConnection> FRemote;
+    std::unique_ptr<TUserManager> FRemoteUsers;
+    QList<qint32> FRemoteIds;
+
+    // Users are made through the manager itself, the Admin by plain SQL.
+    void MakeUsers(TUserManager &users, TFbConnection &conn)
+    {
+        try {
+            fx::Clean(conn);
+            FAdmin = fx::CreateAdmin(conn, AdminPassword);
+        }
+        TREMOLA_DB_CATCH
+        FJan = users.SaveUser(0, utUser, false, QStringLiteral("notatka"), ServerForm("jan", JanPassword),
+                              QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true);
+        FEwa = users.SaveUser(0, utLimitedAccess, false, QString(), ServerForm("ewa", EwaPassword),
+                              QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false);
+        FQuote = users.SaveUser(0, utUser, false, QString(), ServerForm(QuoteLogin, QuotePassword), QuoteLogin,
+                                QStringLiteral("O'Hara"), QStringLiteral("Scarlett"), true);
+        FLong = users.SaveUser(0, utServiceTechnician, false, QString(), ServerForm(LongLogin, JanPassword),
+                               LongLogin, QStringLiteral("Długi"), QStringLiteral("Login"), true);
+        QVERIFY(FAdmin > 0 && FJan > 0 && FEwa > 0 && FQuote > 0 && FLong > 0);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        FHome = zorTestEnv::UseTemporaryHome();
+        QVERIFY(TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish));
+        const QString settings = FHome + QStringLiteral("/config_main.inizor");
+        QVERIFY(TIniManager::CreateInitialFile(settings));
+        FIni = std::make_unique<TIniManager>(settings);
+        FIni->LoadSettings();
+        try {
+            TTestDatabase::Shared(TFbTestMode::Local).CreateWithSchema();
+            FConn = TTestDatabase::Shared(TFbTestMode::Local).Connect();
+            if (TTestDatabase::SkipReason(TFbTestMode::Remote).isEmpty())
+                TTestDatabase::Shared(TFbTestMode::Remote).CreateWithSchema();
+        }
+        TREMOLA_DB_CATCH
+    }
+    void cleanupTestCase()
+    {
+        FRemoteUsers.reset();
+        FRemote.reset();
+        FUsers.reset();
+        FConn.reset();
+        TTestDatabase::DropShared();
+    }
+    void init()
+    {
+        FUsers = std::make_unique<TUserManager>(*FConn, FIni.get());
+        MakeUsers(*FUsers, *FConn);
+    }
+
+    void loginResults_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("expected"); // -1, -2, or 1: the id of the user named in "who"
+        QTest::addColumn<QString>("who");
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode) + QStringLiteral(": ");
+            auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode; };
+            row("empty login") << QString() << JanPassword << -1 << QString();
+            row("empty password") << QStringLiteral("jan") << QString() << -1 << QString();
+            row("blank login") << QStringLiteral("   ") << JanPassword << -1 << QString();
+            row("blank password") << QStringLiteral("jan") << QStringLiteral("   ") << -1 << QString();
+            row("wrong password") << QStringLiteral("jan") << QStringLiteral("JAN's \"pass\"; --") << -1 << QString();
+            row("unknown login") << QStringLiteral("nikt") << JanPassword << -1 << QString();
+            row("inactive user") << QStringLiteral("ewa") << EwaPassword << -2 << QString();
+            row("inactive user, wrong password") << QStringLiteral("ewa") << QStringLiteral("x") << -1 << QString();
+            row("active user") << QStringLiteral("jan") << JanPassword << 1 << QStringLiteral("jan");
+            row("login in other case") << QStringLiteral("JAN") << JanPassword << 1 << QStringLiteral("jan");
+            row("administrator") << QStringLiteral("Admin") << AdminPassword << 1 << QStringLiteral("Admin");
+            row("quotes typed") << QuoteLogin << QuotePassword << 1 << QuoteLogin;
+            row("quotes as password of another") << QStringLiteral("jan") << QuotePassword << -1 << QString();
+            row("30 characters") << LongLogin << JanPassword << 1 << LongLogin;
+        }
+    }
+    void loginResults()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(int, expected);
+        QFETCH(QString, who);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TUserManager *users = FUsers.get();
+        if (mode == TFbTestMode::Remote) {
+            // The remote users are made once: logging in changes nothing.
+            if (!FRemoteUsers) {
+                try {
+                    FRemote = TTestDatabase::Shared(TFbTestMode::Remote).Connect();
+                }
+                TREMOLA_DB_CATCH
+                FRemoteUsers = std::make_unique<TUserManager>(*FRemote, FIni.get());
+                MakeUsers(*FRemoteUsers, *FRemote);
+                FRemoteIds = {FAdmin, FJan, FEwa, FQuote, FLong};
+            }
+            users = FRemoteUsers.get();
+            FAdmin = FRemoteIds.at(0);
+            FJan = FRemoteIds.at(1);
+            FEwa = FRemoteIds.at(2);
+            FQuote = FRemoteIds.at(3);
+            FLong = FRemoteIds.at(4);
+        }
+        const QHash<QString, qint32> ids{{QStringLiteral("jan"), FJan}, {QStringLiteral("Admin"), FAdmin},
+                                         {QuoteLogin, FQuote}, {LongLogin, FLong}};
+        const int result = users->Login(login, ServerForm(login, password));
+        if (expected == 1) {
+            QCOMPARE(result, ids.value(who));
+            QCOMPARE(users->CurrentUser().Id, result);
+            QCOMPARE(users->CurrentUser().Login, login);
+            QVERIFY(users->CurrentUser().UserType >= 1);
+            QVERIFY(!users->CurrentUser().LastName.isEmpty());
+        } else {
+            QCOMPARE(result, expected);
+            QCOMPARE(users->CurrentUser().Id, 0);
+            QCOMPARE(users->CurrentUser().UserType, 0);
+        }
+    }
+
+    void loginKeepsTheUsersData()
+    {
+        QVERIFY(FUsers->Login(QStringLiteral("Admin"), ServerForm("Admin", AdminPassword)) == FAdmin);
+        const TUser &u = FUsers->CurrentUser();
+        QCOMPARE(u.UserType, int(utAdministrator));
+        QCOMPARE(u.FirstName, QStringLiteral("Administrator"));
+        QCOMPARE(u.LastName, QStringLiteral("Systemu"));
+        QCOMPARE(u.DisplayName(), QStringLiteral("Systemu Administrator"));
+        QCOMPARE(u.Password, ServerForm("Admin", AdminPassword));
+        QVERIFY(u.IsActive());
+        // A failed login afterwards leaves nobody logged in.
+        QCOMPARE(FUsers->Login(QStringLiteral("Admin"), ServerForm("Admin", QStringLiteral("x"))), -1);
+        QCOMPARE(FUsers->CurrentUser().UserType, 0);
+    }
+
+    void emptyFieldsNeverReachTheServer()
+    {
+        // A connection that is not attached fails every server call; an
+        // empty field must be refused before any call is tried.
+        TFbConnection detached;
+        TUserManager users(detached, FIni.get());
+        QCOMPARE(users.Login(QStringLiteral("jan"), QStringLiteral("x")), -1);
+        const QString failure = FbRunLastError().Message();
+        QVERIFY(!failure.isEmpty());
+        FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)); // a successful call in between
+        QCOMPARE(users.Login(QStringLiteral("jan"), QString()), -1);
+        QCOMPARE(users.Login(QString(), QStringLiteral("x")), -1);
+        QCOMPARE(FbRunLastError().Message(), failure); // no new failure: nothing was asked
+    }
+
+    void saveUserResults_data()
+    {
+        QTest::addColumn<QString>("record"); // "new", "jan" or "admin"
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("expected"); // 1: success
+        QTest::newRow("new user") << "new" << "Anna" << "Nowak" << "anna" << 1 << 1;
+        QTest::newRow("name pair exists") << "new" << "Jan" << "Kowalski" << "jk" << 1 << -1;
+        QTest::newRow("name pair in other case") << "new" << "JAN" << "kowalski" << "jk" << 1 << -1;
+        QTest::newRow("login exists") << "new" << "Anna" << "Nowak" << "jan" << 1 << -2;
+        QTest::newRow("login exists in other case") << "new" << "Anna" << "Nowak" << " JAN " << 1 << -2;
+        QTest::newRow("login Admin") << "new" << "Anna" << "Nowak" << "Admin" << 1 << -2;
+        QTest::newRow("login admin with blanks") << "new" << "Anna" << "Nowak" << "  admin " << 2 << -2;
+        QTest::newRow("existing user renamed to Admin") << "jan" << "Jan" << "Kowalski" << "Admin" << 1 << -2;
+        QTest::newRow("the Admin record itself") << "admin" << "Administrator" << "Systemu" << "Admin" << 2 << -2;
+        QTest::newRow("existing user keeps his login") << "jan" << "Jan" << "Kowalski" << "jan" << 1 << 1;
+        QTest::newRow("technician without login") << "new" << "Piotr" << "Serwis" << "" << 4 << 1;
+        QTest::newRow("quotes in names") << "new" << "D'Arcy" << "\"; DROP TABLE UZYTKOWNICY; --" << "x'y" << 1 << 1;
+    }
+    void saveUserResults()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, login);
+        QFETCH(int, type);
+        QFETCH(int, expected);
+        const qint32 id = record == QLatin1String("jan") ? FJan : record == QLatin1String("admin") ? FAdmin : 0;
+        const int result = FUsers->SaveUser(id, type, false, QString(), ServerForm(login, QStringLiteral("p")), login,
+                                            last, first, true);
+        if (expected == 1) {
+            QVERIFY(result > 0);
+            if (id > 0)
+                QCOMPARE(result, id);
+            QCOMPARE(FUsers->LastSavedId(), result);
+            TUser u;
+            u.Id = result;
+            QVERIFY(FUsers->ReloadUser(u));
+            QCOMPARE(u.FirstName, first);
+            QCOMPARE(u.LastName, last);
+            QCOMPARE(u.Login, login.trimmed());
+            QCOMPARE(u.UserType, type);
+        } else {
+            QCOMPARE(result, expected);
+        }
+    }
+
+    void secondTechnicianWithoutLogin()
+    {
+        // Empty logins are not duplicates of each other.
+        QVERIFY(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("A"),
+                                 QStringLiteral("A"), true) > 0);
+        QVERIFY(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("B"),
+                                 QStringLiteral("B"), true) > 0);
+    }
+
+    void passwordChangesOnlyWhenAsked()
+    {
+        const QString other = QStringLiteral("nowe hasło");
+        QCOMPARE(FUsers->SaveUser(FJan, utUser, false, QString(), ServerForm("jan", other), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true), FJan);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -1);
+
+        QCOMPARE(FUsers->SaveUser(FJan, utUser, true, QString(), ServerForm("jan", other), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true), FJan);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), FJan);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), -1);
+
+        // Deactivating: the right password now gives -2.
+        QCOMPARE(FUsers->SaveUser(FJan, utUser, false, QString(), QString(), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), false), FJan);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -2);
+    }
+
+    void serverKeepsNoRecoverablePassword()
+    {
+        const struct {
+            qint32 id;
+            QString login;
+            QString password;
+        } users[] = {{FAdmin, QStringLiteral("Admin"), AdminPassword},
+                     {FJan, QStringLiteral("jan"), JanPassword},
+                     {FQuote, QuoteLogin, QuotePassword}};
+        for (const auto &u : users) {
+            const QString stored = fx::StoredPassword(*FConn, u.id);
+            QVERIFY(!stored.isEmpty());
+            QVERIFY(!stored.contains(u.password));
+            // Unscrambling gives the one-way digest, never the password.
+            const QString unscrambled = zorEncryptStr::DecryptStr(stored, zorEncryptStr::KeyUserPassword);
+            QVERIFY(unscrambled != u.password);
+            QVERIFY(!unscrambled.contains(u.password));
+            QCOMPARE(unscrambled, zorPassword::Digest(u.login, u.password));
+        }
+        // Two users with the same password keep different values (the login salts it).
+        const qint32 twin = FUsers->SaveUser(0, utUser, false, QString(), ServerForm("jan2", JanPassword),
+                                             QStringLiteral("jan2"), QStringLiteral("Kowalski"), QStringLiteral("Jan2"),
+                                             true);
+        QVERIFY(twin > 0);
+        QVERIFY(fx::StoredPassword(*FConn, twin) != fx::StoredPassword(*FConn, FJan));
+
+        // Nothing the program reads back carries the stored value.
+        TUser jan;
+        jan.Id = FJan;
+        QVERIFY(FUsers->ReloadUser(jan));
+        QVERIFY(jan.Password.isEmpty());
+    }
+
+    void savingTheLoggedInUserReloadsHim()
+    {
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
+        QCOMPARE(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalska"), QStringLiteral("Janina"), true), FJan);
+        QCOMPARE(FUsers->CurrentUser().LastName, QStringLiteral("Kowalska"));
+        QCOMPARE(FUsers->CurrentUser().FirstName, QStringLiteral("Janina"));
+        QCOMPARE(FUsers->CurrentUser().Note, QStringLiteral("nowa"));
+    }
+
+    void reloadAndDelete()
+    {
+        TUser jan;
+        jan.Id = FJan;
+        QVERIFY(FUsers->ReloadUser(jan));
+        QCOMPARE(jan.FirstName, QStringLiteral("Jan"));
+        QCOMPARE(jan.LastName, QStringLiteral("Kowalski"));
+        QCOMPARE(jan.Login, QStringLiteral("jan"));
+        QCOMPARE(jan.Note, QStringLiteral("notatka"));
+        QCOMPARE(jan.UserType, int(utUser));
+        QCOMPARE(jan.Active, 1);
+
+        // An event entered by Jan keeps existing, its author becomes nobody.
+        const qint32 event = fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, QDateTime::currentDateTime(), FJan,
+                                          {FJan, FEwa});
+        QVERIFY(FUsers->DeleteUser(FJan));
+        TUser gone = jan;
+        QVERIFY(!FUsers->ReloadUser(gone));
+        QCOMPARE(gone.LastName, QStringLiteral("Kowalski")); // left unchanged
+        TUser ewa;
+        ewa.Id = FEwa;
+        QVERIFY(FUsers->LoadUserEvents(ewa));
+        QCOMPARE(ewa.Events.size(), 1);
+        QCOMPARE(ewa.Events.first().Id, event);
+        QCOMPARE(ewa.Events.first().AuthorId, 0);
+
+        QVERIFY(!FUsers->DeleteUser(0)); // nobody is a system row
+    }
+
+    void userEvents()
+    {
+        const QDateTime when(QDate(2024, 5, 6), QTime(8, 30));
+        const qint32 own = fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, when, FJan, {});
+        const qint32 assigned = fx::AddEvent(*FConn, fx::TypeLegal, fx::StatusEnded, when.addDays(-400), FAdmin,
+                                             {FJan});
+        const qint32 other = fx::AddEvent(*FConn, fx::TypeMontage, fx::StatusOpen, when, FAdmin, {FEwa});
+        fx::AddEventFile(*FConn, assigned, QStringLiteral("protokol.pdf"));
+
+        TUser jan;
+        jan.Id = FJan;
+        jan.Events.append(TEventSimple()); // cleared by the load
+        QVERIFY(FUsers->LoadUserEvents(jan));
+        QCOMPARE(jan.Events.size(), 2);
+        const TEventSimple &first = jan.Events.at(0); // oldest first
+        QCOMPARE(first.Id, assigned);
+        QCOMPARE(first.TypeName, QStringLiteral("Legalizacja"));
+        QCOMPARE(first.StatusName, QStringLiteral("Zakończone"));
+        QCOMPARE(first.IconIndex, 2);
+        QCOMPARE(first.AuthorId, FAdmin);
+        QVERIFY(first.HasFiles);
+        QCOMPARE(jan.Events.at(1).Id, own);
+        QCOMPARE(jan.Events.at(1).EventDate, when);
+        QCOMPARE(jan.Events.at(1).Description, QStringLiteral("opis"));
+        QVERIFY(!jan.Events.at(1).HasFiles);
+
+        QVERIFY(FUsers->UserHasEvent(jan, own));
+        QVERIFY(FUsers->UserHasEvent(jan, assigned));
+        QVERIFY(!FUsers->UserHasEvent(jan, other));
+        QVERIFY(TUserManager::EventsHoldId(jan, own));
+        QVERIFY(!TUserManager::EventsHoldId(jan, other));
+        QVERIFY(TUserManager::EventsHoldStatus(jan, fx::StatusEnded));
+        QVERIFY(!TUserManager::EventsHoldStatus(jan, 99));
+        QVERIFY(TUserManager::EventsHoldType(jan, fx::TypeLegal));
+        QVERIFY(!TUserManager::EventsHoldType(jan, fx::TypeMontage));
+    }
+
+    void userList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lastNames");
+        QTest::newRow("all, inactive too") << QString()
+                                           << QStringList{"Długi", "Kowalski", "Lis", "O'Hara", "Systemu"};
+        QTest::newRow("part of a surname") << "OWAL" << QStringList{"Kowalski"};
+        QTest::newRow("first name") << "scar" << QStringList{"O'Hara"};
+        QTest::newRow("login") << "adm" << QStringList{"Systemu"};
+        QTest::newRow("a quote") << "'" << QStringList{"O'Hara"};
+        QTest::newRow("nothing") << "zzz" << QStringList{};
+        QTest::newRow("longer than the server's 100") << QString(150, u'x') << QStringList{};
+    }
+    void userList()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lastNames);
+        QVERIFY(FUsers->FilterUserList(text));
+        QStringList got;
+        for (const TUserListRow &r : FUsers->UserList())
+            got << r.LastName;
+        QCOMPARE(got, lastNames);
+        for (const TUserListRow &r : FUsers->UserList()) {
+            QCOMPARE(r.TypeName, TUser::TypeName(r.UserType));
+            QVERIFY(!r.TypeName.isEmpty());
+        }
+    }
+
+    void restrictedUsersAreCachedUntilStale()
+    {
+        QVERIFY(FUsers->RestrictedUsersStale());
+        QList<TUserSimple> list = FUsers->GetRestrictedUsers();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().Id, FEwa);
+        QCOMPARE(list.first().LastName, QStringLiteral("Lis"));
+        QVERIFY(!FUsers->RestrictedUsersStale());
+
+        // A type 3 user added behind the manager's back is not seen ...
+        fx::Exec(*FConn, QStringLiteral("INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, "
+                                        "AKTYWNY) VALUES ('Ola', 'Zet', 'ola', '', 3, 1)"));
+        QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
+        // ... saving a user of another type changes nothing ...
+        QVERIFY(FUsers->SaveUser(0, utUser, false, QString(), QString(), QString(), QStringLiteral("A"),
+                                 QStringLiteral("B"), true) > 0);
+        QVERIFY(!FUsers->RestrictedUsersStale());
+        // ... saving a type 3 user makes the list stale.
+        QCOMPARE(FUsers->SaveUser(FEwa, utLimitedAccess, false, QString(), QString(), QStringLiteral("ewa"),
+                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false), FEwa);
+        QVERIFY(FUsers->RestrictedUsersStale());
+        QCOMPARE(FUsers->GetRestrictedUsers().size(), 2);
+        // A restricted user who becomes a plain user leaves the list.
+        QCOMPARE(FUsers->SaveUser(FEwa, utUser, false, QString(), QString(), QStringLiteral("ewa"),
+                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false), FEwa);
+        QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
+    }
+
+    void chosenUser()
+    {
+        FUsers->SetChosenUser(FJan, QStringLiteral("Jan"), QStringLiteral("Kowalski"));
+        QCOMPARE(FUsers->ChosenUser().Id, FJan);
+        QCOMPARE(FUsers->ChosenUser().FirstName, QStringLiteral("Jan"));
+        QCOMPARE(FUsers->ChosenUser().Surname, QStringLiteral("Kowalski"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserManager)
+#include "tst_modUserManager.moc"

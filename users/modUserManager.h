@@ -1,0 +1,138 @@
+#pragma once
+// The user manager: the logged-in user, saving, deleting and reading users,
+// the lists of users, and the user tree of the main window.
+//
+// Every server call runs inside FbRun on the manager's transaction
+// TransUserManager; the tree loads use their own transaction TransUserTree,
+// so that messages pumped while the tree fills cannot end a load half way.
+// Failures come back as the documented failure values, never as messages.
+
+#include "zorMainTypes.h"
+#include "zorUser.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QItemSelectionModel;
+class TFbConnection;
+class TFbTransaction;
+class TIniManager;
+class TUserTreeModel;
+
+// The date window and filters of the user tree, from the settings.
+struct TUserTreeWindow {
+    QDateTime DateFrom;           // now minus LOAD_EVENT_DAY_START minus one day
+    QDateTime DateTo;             // now plus LOAD_EVENT_DAY_STOP plus one day
+    bool OnlyActiveUsers = false; // DONT_LOAD_UNACTIVE_USERS
+    bool OnlyActiveEvents = false; // DONT_LOAD_ENDED_EVENTS
+};
+
+class TUserManager {
+public:
+    TUserManager(TFbConnection &connection, TIniManager *ini);
+    ~TUserManager();
+    TUserManager(const TUserManager &) = delete;
+    TUserManager &operator=(const TUserManager &) = delete;
+
+    // --- The logged-in user
+
+    const TUser &CurrentUser() const { return FCurrentUser; }
+    // Checks a login and the password's server form (zorPassword::ForServer).
+    // Returns the user id (0 or more) when logged in, -1 for a wrong login
+    // or password (also at once, without asking the server, when either is
+    // empty, and on any error), -2 for an inactive user. Only a successful
+    // login replaces the current user; a failed one leaves no user logged in.
+    int Login(const QString &login, const QString &scrambledPassword);
+
+    // --- Users
+
+    // Adds (id 0) or changes a user. changePassword: an existing user's
+    // password is replaced by scrambledPassword (a new user always gets it).
+    // Returns the id (> 0), -1 when the first and last name pair exists,
+    // -2 when the login exists or is the reserved "Admin", 0 on failure.
+    int SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
+                 const QString &scrambledPassword, const QString &login, const QString &lastName,
+                 const QString &firstName, bool active);
+    qint32 LastSavedId() const { return FLastSavedId; }
+    bool DeleteUser(qint32 id);
+    // Reads the user of user.Id again; false (and the user unchanged) when
+    // the call fails or the user no longer exists.
+    bool ReloadUser(TUser &user);
+    // Replaces user.Events by every event of the user.
+    bool LoadUserEvents(TUser &user);
+    // Asks the server whether the event belongs to the user.
+    bool UserHasEvent(const TUser &user, qint32 eventId);
+    // The three checks over the loaded events of a user.
+    static bool EventsHoldId(const TUser &user, qint32 eventId) { return user.HasEventId(eventId); }
+    static bool EventsHoldStatus(const TUser &user, qint32 statusId) { return user.HasEventStatus(statusId); }
+    static bool EventsHoldType(const TUser &user, qint32 typeId) { return user.HasEventType(typeId); }
+
+    // --- Lists
+
+    // Re-reads the user list (every user, active or not) filtered by text.
+    bool FilterUserList(const QString &text);
+    const QList<TUserListRow> &UserList() const { return FUserList; }
+    // The limited-access users, read again only after a change made them stale.
+    QList<TUserSimple> GetRestrictedUsers();
+    bool RestrictedUsersStale() const { return FRestrictedStale; }
+
+    // The user picked in the user list window, for the window that opened it.
+    void SetChosenUser(qint32 id, const QString &firstName, const QString &lastName);
+    const TChosenUser &ChosenUser() const { return FChosenUser; }
+
+    // --- The user tree
+
+    TUserTreeModel *TreeModel() const { return FTree.get(); }
+    // The tree's selection; the view shows it.
+    QItemSelectionModel *TreeSelection() const { return FSelection.get(); }
+    TUserTreeWindow TreeWindow() const;
+
+    // Set by the first RefreshUserTree.
+    bool TreeLoaded() const { return FTreeLoaded; }
+    void SetTreeLoaded(bool loaded) { FTreeLoaded = loaded; }
+    // False after a mouse press on a node's expand button, so that the double
+    // click that follows opens no window.
+    bool OpenOnDoubleClick = true;
+
+    // Reads every user again; the user selected before is selected again.
+    // Messages are pumped between rows. False when the load failed (the tree
+    // keeps the users read until then).
+    bool RefreshUserTree();
+    // Adds the user's node when the user passes the tree's filters.
+    bool AddUserNode(qint32 id);
+    void RemoveUserNode(qint32 id);
+    // Puts the event under each of its users: a node where the user's events
+    // are loaded, else only the user's expand button.
+    bool RefreshUserEvent(qint32 eventId);
+    void RemoveEventNodes(qint32 eventId);
+    void UpdateEventStatus(qint32 statusId, qint32 reminderDays, qint32 iconIndex, const QString &name);
+    void UpdateEventTypeName(qint32 typeId, const QString &name);
+    // Clears the selection, then selects the user's node, or (withinEvents)
+    // the first node of the event of that id under any user.
+    void SelectUser(qint32 id, bool withinEvents);
+    // Sorts again by the last sorted column, when there is one.
+    void ResortUserTree();
+    // The id of the selected node (user or event) and its kind; 0 when none.
+    qint32 SelectedId(bool *isEvent = nullptr) const;
+
+private:
+    bool LoadTreeEvents(qint32 userId, QList<TEventTree> &events);
+    void ClearCurrentUser();
+
+    TIniManager *FIni;
+    std::unique_ptr<TFbTransaction> FTrans;
+    std::unique_ptr<TFbTransaction> FTransTree;
+    std::unique_ptr<TUserTreeModel> FTree;
+    std::unique_ptr<QItemSelectionModel> FSelection;
+    TUser FCurrentUser;
+    TChosenUser FChosenUser;
+    QList<TUserListRow> FUserList;
+    QList<TUserSimple> FRestricted;
+    bool FRestrictedStale = true;
+    qint32 FLastSavedId = 0;
+    bool FTreeLoaded = false;
+    bool FRefreshing = false;
+};
