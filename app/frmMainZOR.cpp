@@ -5,6 +5,11 @@
 #include "frmConfig.h"
 #include "frmProgress.h"
 #include "frmSplitter.h"
+#include "frmUserLogin.h"
+#include "modCustomerManager.h"
+#include "modEventManager.h"
+#include "modLocationManager.h"
+#include "modUserManager.h"
 #include "modCommonDbFunctions.h"
 #include "modDataBase.h"
 #include "zorChildWindows.h"
@@ -25,6 +30,7 @@
 #include <QTimer>
 
 int TFormMainZor::SplashCloseMs = 1000;
+std::function<bool(TFormUserLogin &)> TFormMainZor::LoginAnswer;
 
 TFormMainZor::TFormMainZor()
 {
@@ -93,7 +99,18 @@ TFormMainZor::~TFormMainZor()
     for (QDockWidget *pane : FPanes)
         pane->disconnect(this);
     // Child windows go before the managers they use; the settings go last.
-    FMdi->closeAllSubWindows();
+    qDeleteAll(FMdi->subWindowList());
+    FTreeCustomers = FTreeProducers = nullptr;
+    FTreeEvents = nullptr;
+    FTreeUsers = nullptr;
+    for (QDockWidget *pane : FPanes)
+        delete pane;
+    FProducerManager.reset();
+    FCustomerManager.reset();
+    FCustomerModule.reset();
+    FUserManager.reset();
+    FEventManager.reset();
+    FLocationManager.reset();
     FCommon.reset();
     FDataBase.reset();
     FIni.reset();
@@ -123,19 +140,30 @@ TFormMainZor::TStartResult TFormMainZor::CreateMain()
     if (!FDataBase)
         FDataBase = std::make_unique<TModuleDataBase>(FIni.get());
     ApplyStyle(FIni->VIEW_STYLE_FORMS);
+    CreateManagers();
+
+    // The login window connects in the chosen mode and checks the user.
+    {
+        TFormUserLogin login(FIni.get(), FDataBase.get(), FUserManager.get(), zorPaths::LocalDatabaseFile());
+        const bool accepted = LoginAnswer ? LoginAnswer(login) : login.exec() == QDialog::Accepted;
+        if (!accepted)
+            return StartLoginCancelled;
+    }
+
+    FSplash = new TFormSplitter(7);
+    FSplash->show();
 
     if (!FDataBase->IsConnected()
         && FDataBase->ConnectAtLogin(zorPaths::LocalDatabaseFile()) != TModuleDataBase::TLoginConnect::Connected) {
         ShowErrorMessage(strtxtMain_002);
+        FSplash->close();
         return StartNoConnection;
     }
     FCommon = std::make_unique<TModuleCommonFunctions>(FDataBase->Connection());
 
-    FSplash = new TFormSplitter(7);
-    FSplash->show();
-    for (int step = 1; step <= 5; ++step)
-        SplashStep(step);
-
+    CreateTrees();
+    FillTrees();
+    ComposeStatusText();
     UpdatePaneTicks();
     showMaximized();
     return StartOk;

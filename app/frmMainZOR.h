@@ -9,6 +9,7 @@
 #include "frmSplitter.h"
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -24,6 +25,15 @@ class TIniManager;
 class TModuleCommonFunctions;
 class TModuleDataBase;
 class TZorMessageEvent;
+class TLocationManager;
+class TEventManager;
+class TUserManager;
+class TModuleCustomerManager;
+class TCustomerManager;
+class TCustomerTreeView;
+class TEventTreeView;
+class TUserTreeView;
+class TFormUserLogin;
 
 class TFormMainZor : public QMainWindow {
     Q_OBJECT
@@ -48,6 +58,20 @@ public:
     TIniManager *Ini() const { return FIni.get(); }
     TModuleDataBase *DataBase() const { return FDataBase.get(); }
     TFormSplitter *Splash() const { return FSplash; }
+    TUserManager *UserManager() const { return FUserManager.get(); }
+    TEventManager *EventManager() const { return FEventManager.get(); }
+    TCustomerManager *CustomerManager() const { return FCustomerManager.get(); }
+    TCustomerManager *ProducerManager() const { return FProducerManager.get(); }
+    TLocationManager *LocationManager() const { return FLocationManager.get(); }
+    TCustomerTreeView *TreeCustomers() const { return FTreeCustomers; }
+    TCustomerTreeView *TreeProducers() const { return FTreeProducers; }
+    TEventTreeView *TreeEvents() const { return FTreeEvents; }
+    TUserTreeView *TreeUsers() const { return FTreeUsers; }
+    // The logged-in user's id and type.
+    qint32 UserId() const;
+    qint32 UserType() const;
+    // Composes the status bar line naming the logged-in user.
+    void ComposeStatusText();
     // Set by the add commands; cleared once the added record was handled.
     bool AddingRecord = false;
 
@@ -59,6 +83,9 @@ public:
     // The milliseconds between the main window being shown and the splash
     // closing; tests shorten it.
     static int SplashCloseMs;
+    // Tests answer the login window by code: the function fills it and
+    // returns true when it was accepted.
+    static std::function<bool(TFormUserLogin &)> LoginAnswer;
 
 protected:
     bool event(QEvent *e) override;
@@ -70,6 +97,14 @@ private:
     void BuildMenus();
     void BuildPanes();
     void BuildStatusBar();
+    void CreateManagers();
+    void CreateTrees();
+    void ConnectTreeCommands();
+    void ApplyLimitedAccess();
+    void FillTrees();
+    void RefreshCustomerTree(TCustomerManager *manager);
+    void RefreshEventTree();
+    void RefreshUserTree();
     void Retranslate();
     void ApplyStyle(int code);
     void SplashStep(int step);
@@ -89,6 +124,16 @@ private:
     std::unique_ptr<TIniManager> FIni;
     std::unique_ptr<TModuleDataBase> FDataBase;
     std::unique_ptr<TModuleCommonFunctions> FCommon;
+    std::unique_ptr<TLocationManager> FLocationManager;
+    std::unique_ptr<TEventManager> FEventManager;
+    std::unique_ptr<TUserManager> FUserManager;
+    std::unique_ptr<TModuleCustomerManager> FCustomerModule;
+    std::unique_ptr<TCustomerManager> FCustomerManager;
+    std::unique_ptr<TCustomerManager> FProducerManager;
+    TCustomerTreeView *FTreeCustomers = nullptr;
+    TCustomerTreeView *FTreeProducers = nullptr;
+    TEventTreeView *FTreeEvents = nullptr;
+    TUserTreeView *FTreeUsers = nullptr;
 
     QHash<QString, QAction *> FActions;
     QDockWidget *FPanes[PaneCount] = {};

@@ -3,6 +3,9 @@
 #include "zorPaths.h"
 #include "zorResources.h"
 #include "frmMainZOR.h"
+#include "frmUserLogin.h"
+
+#include <QPushButton>
 #include "zorTestEnv.h"
 
 #include <QApplication>
@@ -53,10 +56,17 @@ private Q_SLOTS:
                                           + languageIdx + "</LANGUAGE_IDX></LANGUAGE></CONFIGURATION>\n"));
         zorMessageSeam::ClearShown();
         TFormMainZor main;
-        // No database in the data folder: start-up ends at the connection.
-        QCOMPARE(main.CreateMain(), TFormMainZor::StartNoConnection);
+        // No database in the data folder: the login window cannot connect,
+        // says so in the stored language, and the user gives up.
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.ButtonOk()->click();
+            return false;
+        };
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartLoginCancelled);
+        TFormMainZor::LoginAnswer = nullptr;
         QCOMPARE(TModuleDispacher::ActiveLanguage(), active);
-        QCOMPARE(zorMessageSeam::Shown().last().Text, strtxtMain_002);
+        // The empty DATABASE section reads as remote mode without a parameters file.
+        QCOMPARE(zorMessageSeam::Shown().last().Text, strtxtMainConfig_004);
     }
 
     void dataFolderLayout()

@@ -1,0 +1,135 @@
+// The main window's managers and trees: created at start-up, filled by the
+// loading settings, refreshed by the tree commands.
+
+#include "frmMainZOR.h"
+
+#include "frmEventTreeView.h"
+#include "frmProgress.h"
+#include "frmUserLogin.h"
+#include "modCustomerManager.h"
+#include "modCustomerTree.h"
+#include "modDataBase.h"
+#include "modEventManager.h"
+#include "modLocationManager.h"
+#include "modUserManager.h"
+#include "zorCustomerTreeView.h"
+#include "zorIniManager.h"
+#include "zorResources.h"
+#include "zorUser.h"
+#include "zorUserTreeView.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLayout>
+
+qint32 TFormMainZor::UserId() const
+{
+    return FUserManager ? FUserManager->CurrentUser().Id : 0;
+}
+
+qint32 TFormMainZor::UserType() const
+{
+    return FUserManager ? FUserManager->CurrentUser().UserType : 0;
+}
+
+void TFormMainZor::CreateManagers()
+{
+    TFbConnection &conn = FDataBase->Connection();
+    FLocationManager = std::make_unique<TLocationManager>(conn, FIni.get());
+    FEventManager = std::make_unique<TEventManager>(conn, FIni.get());
+    FUserManager = std::make_unique<TUserManager>(conn, FIni.get());
+    FCustomerModule = std::make_unique<TModuleCustomerManager>(conn);
+    FCustomerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindCustomers, *FCustomerModule,
+                                                          FIni.get(), FLocationManager.get());
+    FProducerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindProducers, *FCustomerModule,
+                                                          FIni.get(), FLocationManager.get());
+}
+
+void TFormMainZor::CreateTrees()
+{
+    auto place = [this](TPane pane, QWidget *tree) { FPanes[pane]->widget()->layout()->addWidget(tree); };
+    FTreeCustomers = new TCustomerTreeView(*FCustomerManager, FIni.get(), FPanes[PaneCustomers]);
+    FTreeProducers = new TCustomerTreeView(*FProducerManager, FIni.get(), FPanes[PaneProducers]);
+    FTreeEvents = new TEventTreeView(FEventManager.get(), FIni.get(), FPanes[PaneEvents]);
+    FTreeUsers = new TUserTreeView(FUserManager.get(), FIni.get(), FPanes[PaneUsers]);
+    place(PaneCustomers, FTreeCustomers);
+    place(PaneProducers, FTreeProducers);
+    place(PaneEvents, FTreeEvents);
+    place(PaneUsers, FTreeUsers);
+    ConnectTreeCommands();
+}
+
+void TFormMainZor::ConnectTreeCommands()
+{
+    connect(Action(QStringLiteral("AkcCustRefreshTree")), &QAction::triggered, this,
+            [this] { RefreshCustomerTree(FCustomerManager.get()); });
+    connect(Action(QStringLiteral("AkcProducerRefreshTree")), &QAction::triggered, this,
+            [this] { RefreshCustomerTree(FProducerManager.get()); });
+    connect(Action(QStringLiteral("AkcEventRefreshTree")), &QAction::triggered, this, [this] { RefreshEventTree(); });
+    connect(Action(QStringLiteral("AkcUserRefreshTree")), &QAction::triggered, this, [this] { RefreshUserTree(); });
+}
+
+void TFormMainZor::RefreshCustomerTree(TCustomerManager *manager)
+{
+    if (!manager || !manager->Tree)
+        return;
+    TzorProgressScope progress;
+    manager->Tree->SortColumn = 0;
+    manager->Tree->RefreshTree(UserId(), UserType());
+}
+
+void TFormMainZor::RefreshEventTree()
+{
+    if (!FEventManager)
+        return;
+    TzorProgressScope progress;
+    FEventManager->SortColumn = 0;
+    FEventManager->RefreshEventTree();
+}
+
+void TFormMainZor::RefreshUserTree()
+{
+    if (!FUserManager || UserType() == utLimitedAccess)
+        return;
+    TzorProgressScope progress;
+    FUserManager->RefreshUserTree();
+}
+
+void TFormMainZor::ApplyLimitedAccess()
+{
+    // A limited-access user never sees the users pane nor changes users.
+    if (UserType() != utLimitedAccess)
+        return;
+    FIni->LOAD_USERS = false;
+    FUserManager->SetTreeLoaded(false);
+    for (const char *name : {"AkcTabUser", "AkcConfUsrCust", "AkcConfUsrProd", "AkcConfUsrChance", "AkcUserAdd",
+                             "AkcUserEdit", "AkcUserDel", "AkcUserRefreshTree", "AkcUserAddEvent", "AkcViewUser"})
+        Action(QLatin1String(name))->setEnabled(false);
+    FPanes[PaneUsers]->hide();
+}
+
+void TFormMainZor::FillTrees()
+{
+    SplashStep(1);
+    ApplyLimitedAccess();
+    if (UserType() != utLimitedAccess && FIni->LOAD_USERS)
+        FUserManager->RefreshUserTree();
+    SplashStep(2);
+    FEventManager->UserId = UserId();
+    if (FIni->LOAD_EVENTS)
+        FEventManager->RefreshEventTree();
+    SplashStep(3);
+    if (FIni->LOAD_CUSTOMERS)
+        FCustomerManager->Tree->RefreshTree(UserId(), UserType());
+    SplashStep(4);
+    if (FIni->LOAD_PRODUCERS)
+        FProducerManager->Tree->RefreshTree(UserId(), UserType());
+    SplashStep(5);
+}
+
+void TFormMainZor::ComposeStatusText()
+{
+    if (FUserManager)
+        FStatusText->setText(zorFormat(strtxtUserLogged_001, FUserManager->CurrentUser().DisplayName()));
+}
