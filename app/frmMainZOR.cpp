@@ -258,18 +258,6 @@ void TFormMainZor::OnMainShown()
     });
 }
 
-void TFormMainZor::RecordAdded(int, int)
-{
-}
-
-void TFormMainZor::RecordChanged(int, int)
-{
-}
-
-void TFormMainZor::RecordDeleted(int, int)
-{
-}
-
 void TFormMainZor::ApplyStyle(int code)
 {
     const bool known = code >= vsEnhanced && code <= vsXP;

@@ -18,6 +18,10 @@
 #include "zorResources.h"
 #include "zorTestEnv.h"
 #include "zorUser.h"
+#include "zorNotify.h"
+#include "modDataBase.h"
+#include "fbQuery.h"
+#include "fbTransaction.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -111,6 +115,73 @@ private Q_SLOTS:
         QVERIFY(Rows(main.TreeUsers()) >= 2);
 
         o.LOAD_CUSTOMERS = o.LOAD_PRODUCERS = o.LOAD_EVENTS = o.LOAD_USERS = true;
+        QVERIFY(ini.SaveOptions(o));
+    }
+
+    void savedAndDeletedPartiesReachTheTreeThroughMessages()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        qint32 cityId = 0;
+        {
+            TFbTransaction tr(main.DataBase()->Connection());
+            TFbQuery q(tr, QStringLiteral("SELECT FIRST 1 ID FROM MIASTA ORDER BY ID"));
+            q.Open();
+            QVERIFY(q.Next());
+            cityId = q.FieldByName("ID").AsInt();
+        }
+        TCustomerManager *customers = main.CustomerManager();
+        TCustomerTreeModel *tree = customers->Tree;
+        const auto save = [&](qint32 id, const QString &name) {
+            return customers->SaveCustomer(main.UserId(), id, QStringLiteral("00-001"), QStringLiteral("ul. Polna 1"),
+                                           QString(), QString(), QString(), QString(), QString(), QString(),
+                                           QString(), name, main.UserId(), 1, cityId, 0);
+        };
+        const qint32 id = save(0, QStringLiteral("Zakład Testowy Żółw"));
+        QVERIFY(id > 0);
+        QVERIFY(!tree->FindCustomerNode(id).isValid()); // nothing before the message
+        zorPostMessage(&main, WM_RECORD_ADDED, 1225, id);
+        QTRY_VERIFY(tree->FindCustomerNode(id).isValid());
+
+        QCOMPARE(save(id, QStringLiteral("Zakład Testowy Żuraw")), id);
+        zorPostMessage(&main, WM_RECORD_CHANGED, 1225, id);
+        QTRY_COMPARE(tree->FindCustomerNode(id).data().toString(), QStringLiteral("Zakład Testowy Żuraw"));
+
+        QVERIFY(customers->DeleteCustomer(id));
+        zorPostMessage(&main, WM_RECORD_DELETED, 1225, id);
+        QTRY_VERIFY(!tree->FindCustomerNode(id).isValid());
+    }
+
+    void anAddWhileTheTreeWasNeverLoadedChangesNoTree()
+    {
+        TIniManager ini(zorPaths::SettingsFile());
+        ini.LoadSettings();
+        TIniOptions o = ini.Options();
+        o.LOAD_CUSTOMERS = false;
+        QVERIFY(ini.SaveOptions(o));
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        auto *child = new QWidget;
+        child->setObjectName(QStringLiteral("child"));
+        int received = 0;
+        struct TCounter : QObject {
+            int *Count;
+            explicit TCounter(int *c) : Count(c) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == TZorMessageEvent::EventType())
+                    ++*Count;
+                return false;
+            }
+        } counter(&received);
+        child->installEventFilter(&counter);
+        main.ShowChildWindow(child, 0);
+        zorPostMessage(&main, WM_RECORD_ADDED, 1225, 11);
+        QTRY_COMPARE(received, 1);
+        QCOMPARE(Rows(main.TreeCustomers()), 0);
+        o.LOAD_CUSTOMERS = true;
         QVERIFY(ini.SaveOptions(o));
     }
 
