@@ -57,8 +57,8 @@ bool CreateAdmin(TFbConnection &connection, const QString &password)
     TFbQuery q(tr, QStringLiteral(
         "INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
         "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA)"));
-    q.ParamByName("IMIE").SetString(QStringLiteral("Administrator"));
-    q.ParamByName("NAZWISKO").SetString(QStringLiteral("Systemu"));
+    q.ParamByName("IMIE").SetString(QStringLiteral("Tremola"));
+    q.ParamByName("NAZWISKO").SetString(QStringLiteral("Administrator"));
     q.ParamByName("LOGIN").SetString(QStringLiteral("Admin"));
     q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password));
     q.ParamByName("NOTATKA").SetString(QStringLiteral("Konto administratora programu"));

@@ -4,6 +4,17 @@
 
 #include "frmAppMessages.h"
 #include "frmConfig.h"
+#include "frmConfigDb.h"
+#include "frmMainZOR.h"
+#include "frmUserLogin.h"
+#include "zorCustomerTreeView.h"
+#include "zorDbTool.h"
+#include "zorPaths.h"
+
+#include <QDockWidget>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include "iniXml_R.h"
 #include "zorIniManager.h"
 #include "zorResources.h"
@@ -27,6 +38,60 @@ void Save(QWidget *w, const QString &path)
     w->hide();
 }
 
+// The main window on a small demo database, logged in as Admin, in both
+// languages; the connection window in both modes.
+int ShotsOfMainWindow(const QString &out, const QString &home)
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    TDbToolOptions o;
+    o.ScriptFolder = zorPaths::ProgramFolder(QStringLiteral("database"));
+    o.DemoCustomers = 40;
+    o.AdminPassword = QStringLiteral("Screens#1");
+    if (zorDbTool::FirstStart(o) != 0)
+        return 1;
+    TFormMainZor::SplashCloseMs = 10;
+    for (int lang : {1, 2}) {
+        TIniManager ini(zorPaths::SettingsFile());
+        ini.LoadSettings();
+        TIniOptions opts = ini.Options();
+        opts.LANGUAGE_IDX = lang;
+        ini.SaveOptions(opts);
+        TFormMainZor::LoginAnswer = [&](TFormUserLogin &login) {
+            login.show();
+            QTest::qWaitForWindowExposed(&login);
+            login.EditLogin()->setText(QStringLiteral("Admin"));
+            login.EditPassword()->setText(o.AdminPassword);
+            if (lang == 1)
+                login.grab().save(out + QStringLiteral("/login-pl.png"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        TFormMainZor main;
+        if (main.CreateMain() != TFormMainZor::StartOk)
+            return 1;
+        main.TreeCustomers()->expandAll();
+        QTest::qWait(300);
+        const QString suffix = lang == 1 ? QStringLiteral("pl") : QStringLiteral("en");
+        main.grab().save(out + QStringLiteral("/main-customers-%1.png").arg(suffix));
+        main.Pane(TFormMainZor::PaneEvents)->raise();
+        QTest::qWait(100);
+        main.grab().save(out + QStringLiteral("/main-events-%1.png").arg(suffix));
+        main.Pane(TFormMainZor::PaneUsers)->raise();
+        QTest::qWait(100);
+        main.grab().save(out + QStringLiteral("/main-users-%1.png").arg(suffix));
+
+        TFormConfigDb db(main.Ini(), main.DataBase(), zorPaths::LocalDatabaseFile());
+        Save(&db, out + QStringLiteral("/configdb-local-%1.png").arg(suffix));
+        db.RadioRemote()->click();
+        db.EditHost()->setText(QStringLiteral("192.168.1.10"));
+        db.EditAlias()->setText(QStringLiteral("zor"));
+        Save(&db, out + QStringLiteral("/configdb-remote-%1.png").arg(suffix));
+        zorMessageSeam::SetAutoAnswer(false);
+        main.hide();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -37,6 +102,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
 
     QTemporaryDir tmp;
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("main"))
+        return ShotsOfMainWindow(out, tmp.path());
     const QString settings = tmp.path() + QStringLiteral("/config_main.inizor");
     { TIniXml create(settings); }
     TIniManager ini(settings);
