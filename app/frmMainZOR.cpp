@@ -305,6 +305,9 @@ void TFormMainZor::UpdatePaneTicks()
 
 void TFormMainZor::SetPaneVisible(TPane pane, bool visible)
 {
+    // A limited-access user never sees the users pane.
+    if (pane == PaneUsers && visible && UserType() == 3)
+        return;
     FPanes[pane]->setVisible(visible);
     if (visible)
         FPanes[pane]->raise();

@@ -100,6 +100,12 @@ private:
     void CreateManagers();
     void CreateTrees();
     void ConnectTreeCommands();
+    void ConnectRecordCommands();
+    void DeleteParty(TCustomerManager *manager, TCustomerTreeView *view);
+    void DeleteEvent();
+    void DeleteEventById(qint32 id, qint32 authorId, const QString &typeName);
+    void DeleteUserOrEvent();
+    void MoveToChances();
     void ApplyLimitedAccess();
     void FillTrees();
     void RefreshCustomerTree(TCustomerManager *manager);

@@ -58,6 +58,7 @@ void TFormMainZor::CreateTrees()
     place(PaneEvents, FTreeEvents);
     place(PaneUsers, FTreeUsers);
     ConnectTreeCommands();
+    ConnectRecordCommands();
 }
 
 void TFormMainZor::ConnectTreeCommands()

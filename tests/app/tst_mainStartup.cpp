@@ -18,6 +18,7 @@
 #include "zorResources.h"
 #include "zorTestEnv.h"
 #include "zorUser.h"
+#include "zorPassword.h"
 #include "zorNotify.h"
 #include "modDataBase.h"
 #include "fbQuery.h"
@@ -185,8 +186,62 @@ private Q_SLOTS:
         QVERIFY(ini.SaveOptions(o));
     }
 
+    void limitedAccessUserNeverSeesTheUsersPane()
+    {
+        {
+            TFormMainZor::LoginAnswer = LogInAsAdmin;
+            TFormMainZor admin;
+            QCOMPARE(admin.CreateMain(), TFormMainZor::StartOk);
+            for (const auto &[type, login] : {std::pair{3, QStringLiteral("ograniczony")},
+                                              std::pair{1, QStringLiteral("zwykly")}}) {
+                QVERIFY(admin.UserManager()->SaveUser(0, type, true, QString(),
+                                                      zorPassword::ForServer(login, QStringLiteral("Haslo#123")),
+                                                      login, QStringLiteral("Testowy"), login, true)
+                        > 0);
+            }
+        }
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.EditLogin()->setText(QStringLiteral("ograniczony"));
+            login.EditPassword()->setText(QStringLiteral("Haslo#123"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QCOMPARE(main.UserType(), 3);
+        QVERIFY(main.Pane(TFormMainZor::PaneUsers)->isHidden());
+        QCOMPARE(Rows(main.TreeUsers()), 0);
+        QVERIFY(!main.Action(QStringLiteral("AkcUserRefreshTree"))->isEnabled());
+        QVERIFY(!main.Ini()->LOAD_USERS);
+        // Showing every pane leaves the users pane hidden for this user.
+        main.Action(QStringLiteral("AkcViewShowAllTrees"))->trigger();
+        QVERIFY(main.Pane(TFormMainZor::PaneUsers)->isHidden());
+    }
+
+    void deletingAPartyNeedsTheRightAndAYes()
+    {
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.EditLogin()->setText(QStringLiteral("zwykly"));
+            login.EditPassword()->setText(QStringLiteral("Haslo#123"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        TCustomerTreeView *view = main.TreeCustomers();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        const qint32 first = view->model()->index(0, 0).data(TCustomerTreeModel::IdRole).toInt();
+        // A user who is not the author is refused without a question.
+        main.Action(QStringLiteral("AkcCustDel"))->trigger();
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Warning);
+        QCOMPARE(zorMessageSeam::Shown().first().Text, strtxtCustomerDelete_005);
+        QVERIFY(main.CustomerManager()->Tree->FindCustomerNode(first).isValid());
+    }
+
     void cancelledLoginEndsSilently()
     {
+        zorMessageSeam::ClearShown();
         TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
             login.ButtonCancel()->click();
             return false;

@@ -1,0 +1,123 @@
+// The delete and move commands of the main window's trees.
+
+#include "frmMainZOR.h"
+
+#include "frmAppMessages.h"
+#include "frmEventTreeView.h"
+#include "modCustomerManager.h"
+#include "modCustomerTree.h"
+#include "modEventManager.h"
+#include "modUserManager.h"
+#include "zorCustomerTreeView.h"
+#include "zorNotify.h"
+#include "zorResources.h"
+#include "zorRights.h"
+#include "zorUser.h"
+#include "zorUserTreeModel.h"
+#include "zorUserTreeView.h"
+
+#include <QAction>
+
+void TFormMainZor::ConnectRecordCommands()
+{
+    connect(Action(QStringLiteral("AkcCustDel")), &QAction::triggered, this,
+            [this] { DeleteParty(FCustomerManager.get(), FTreeCustomers); });
+    connect(Action(QStringLiteral("AkcProducerDel")), &QAction::triggered, this,
+            [this] { DeleteParty(FProducerManager.get(), FTreeProducers); });
+    connect(Action(QStringLiteral("AkcEventDel")), &QAction::triggered, this, [this] { DeleteEvent(); });
+    connect(Action(QStringLiteral("AkcUserDel")), &QAction::triggered, this, [this] { DeleteUserOrEvent(); });
+    connect(Action(QStringLiteral("actCustAddToChance")), &QAction::triggered, this, [this] { MoveToChances(); });
+}
+
+void TFormMainZor::DeleteParty(TCustomerManager *manager, TCustomerTreeView *view)
+{
+    if (!manager || !manager->Tree || !view)
+        return;
+    const QModelIndex index = view->currentIndex();
+    const TCustomerTree *party = manager->Tree->PartyAt(index);
+    if (!party)
+        return; // scale nodes are deleted by the scale commands
+    const bool producers = manager->Kind == TCustomerManager::KindProducers;
+    if (!zorRights::MayDeleteRecord(UserType(), UserId(), party->AuthorId)) {
+        ShowWarningMessage(producers ? strtxtCustomerDelete_006 : strtxtCustomerDelete_005);
+        return;
+    }
+    const QString name = party->Name;
+    const qint32 id = party->Id;
+    if (!AskConfirmation(zorFormat(producers ? strtxtProducerDelete_001 : strtxtCustomerDelete_001, name)))
+        return;
+    if (manager->DeleteCustomer(id))
+        zorPostMessage(this, WM_RECORD_DELETED, manager->EntityCode(), id);
+    else
+        ShowErrorMessage(zorFormat(producers ? strtxtProducerDelete_002 : strtxtCustomerDelete_002, name));
+}
+
+void TFormMainZor::DeleteEventById(qint32 id, qint32 authorId, const QString &typeName)
+{
+    if (!zorRights::MayDeleteRecord(UserType(), UserId(), authorId)) {
+        ShowWarningMessage(strtxtEventDelete_003);
+        return;
+    }
+    if (!AskConfirmation(zorFormat(strtxtEventDelete_001, typeName)))
+        return;
+    if (FEventManager->DeleteEvent(id))
+        zorPostMessage(this, WM_RECORD_DELETED, 1237, id);
+    else
+        ShowErrorMessage(zorFormat(strtxtEventDelete_002, typeName));
+}
+
+void TFormMainZor::DeleteEvent()
+{
+    if (!FEventManager)
+        return;
+    if (const TEventTree *event = FEventManager->SelectedEvent())
+        DeleteEventById(event->Id, event->AuthorId, event->TypeName);
+}
+
+void TFormMainZor::DeleteUserOrEvent()
+{
+    if (!FUserManager || !FTreeUsers)
+        return;
+    const QModelIndex index = FTreeUsers->currentIndex();
+    if (const TEventTree *event = FUserManager->TreeModel()->EventRecord(index)) {
+        DeleteEventById(event->Id, event->AuthorId, event->TypeName);
+        return;
+    }
+    const TUserTree *user = FUserManager->TreeModel()->UserRecord(index);
+    if (!user)
+        return;
+    if (!zorRights::MayManageUsers(UserType())) {
+        ShowErrorMessage(strtxtAccessDenied);
+        return;
+    }
+    const QString name = user->DisplayName();
+    const qint32 id = user->Id;
+    if (!AskConfirmation(zorFormat(strtxtUserDelete_001, name)))
+        return;
+    if (id == UserId()) {
+        ShowWarningMessage(strtxtUserDelete_006);
+        return;
+    }
+    if (FUserManager->DeleteUser(id))
+        zorPostMessage(this, WM_RECORD_DELETED, 1229, id);
+    else
+        ShowErrorMessage(zorFormat(strtxtUserDelete_002, name));
+}
+
+void TFormMainZor::MoveToChances()
+{
+    if (!FCustomerManager || !FCustomerManager->Tree || !FTreeCustomers)
+        return;
+    const TCustomerTree *party = FCustomerManager->Tree->PartyAt(FTreeCustomers->currentIndex());
+    if (!party || party->Id <= 0)
+        return;
+    if (!AskConfirmation(strtxtCustChanses_014))
+        return;
+    const int result = FCustomerManager->MoveCustomerToChances(party->Id, UserId(), party->Name, QString());
+    if (result >= 1)
+        zorPostMessage(this, WM_RECORD_DELETED, 1225, party->Id);
+    else if (result == -4)
+        ShowWarningMessage(strtxtCustChanses_021);
+    else
+        ShowErrorMessage(strtxtCustChanses_015);
+}
