@@ -14,6 +14,7 @@
 #include "modUserManager.h"
 #include "zorCustomerTreeView.h"
 #include "zorIniManager.h"
+#include "zorLocationActions.h"
 #include "zorResources.h"
 #include "zorUser.h"
 #include "zorUserTreeView.h"
@@ -69,6 +70,13 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { RefreshCustomerTree(FProducerManager.get()); });
     connect(Action(QStringLiteral("AkcEventRefreshTree")), &QAction::triggered, this, [this] { RefreshEventTree(); });
     connect(Action(QStringLiteral("AkcUserRefreshTree")), &QAction::triggered, this, [this] { RefreshUserTree(); });
+    // The dictionaries open modally in browsing mode.
+    connect(Action(QStringLiteral("AkcTabRegion")), &QAction::triggered, this,
+            [this] { ShowRegionList(true, FLocationManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabPosition")), &QAction::triggered, this,
+            [this] { ShowPositionList(true, 0, FCustomerManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabAddressType")), &QAction::triggered, this,
+            [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
 }
 
 void TFormMainZor::RefreshCustomerTree(TCustomerManager *manager)

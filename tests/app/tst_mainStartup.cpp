@@ -29,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -237,6 +239,32 @@ private Q_SLOTS:
         QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Warning);
         QCOMPARE(zorMessageSeam::Shown().first().Text, strtxtCustomerDelete_005);
         QVERIFY(main.CustomerManager()->Tree->FindCustomerNode(first).isValid());
+    }
+
+    void dictionaryCommandsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("regions") << "AkcTabRegion" << "TFormRegionList";
+        QTest::newRow("positions") << "AkcTabPosition" << "TFormPositionList";
+        QTest::newRow("address types") << "AkcTabAddressType" << "TFormAddressTypeList";
+    }
+    void dictionaryCommandsOpenTheirWindows()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QString opened;
+        QTimer::singleShot(200, [&opened] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        });
+        main.Action(action)->trigger();
+        QCOMPARE(opened, window);
     }
 
     void cancelledLoginEndsSilently()
