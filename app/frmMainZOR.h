@@ -101,6 +101,7 @@ private:
     void CreateTrees();
     void ConnectTreeCommands();
     void ConnectRecordCommands();
+    void ConnectTreeMenus();
     void DeleteParty(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteEvent();
     void DeleteEventById(qint32 id, qint32 authorId, const QString &typeName);

@@ -23,6 +23,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 
 qint32 TFormMainZor::UserId() const
 {
@@ -60,6 +61,7 @@ void TFormMainZor::CreateTrees()
     place(PaneUsers, FTreeUsers);
     ConnectTreeCommands();
     ConnectRecordCommands();
+    ConnectTreeMenus();
 }
 
 void TFormMainZor::ConnectTreeCommands()
@@ -77,6 +79,37 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowPositionList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabAddressType")), &QAction::triggered, this,
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
+}
+
+void TFormMainZor::ConnectTreeMenus()
+{
+    // Pop-up menus: the pane's commands, and the tree's own entries.
+    const auto menuFor = [this](QTreeView *tree, std::initializer_list<const char *> names) {
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tree, &QWidget::customContextMenuRequested, this, [this, tree, names](const QPoint &at) {
+            QMenu menu(tree);
+            for (const char *n : names) {
+                if (!*n)
+                    menu.addSeparator();
+                else
+                    menu.addAction(Action(QLatin1String(n)));
+            }
+            if (tree == FTreeEvents) {
+                // "Show scale window" is offered for the scale event types.
+                const TEventTree *event = FEventManager->SelectedEvent();
+                const qint32 type = event ? event->TypeId : 0;
+                Action(QStringLiteral("AkcEventShowScaleWindow"))->setEnabled(type == 1 || type == 3 || type == 4);
+            }
+            menu.exec(tree->viewport()->mapToGlobal(at));
+        });
+    };
+    menuFor(FTreeCustomers, {"AkcCustAddNew", "AkcCustEdit", "AkcCustDel", "AkcCustRefreshTree", "", "AkcCustAddScale",
+                             "", "actCustAddToChance"});
+    menuFor(FTreeProducers, {"AkcProducerAddNew", "AkcProducerEdit", "AkcProducerDel", "AkcProducerRefreshTree", "",
+                             "AkcProdAddScale"});
+    menuFor(FTreeEvents, {"AkcEventAddNew", "AkcEventEdit", "AkcEventDel", "AkcEventRefreshTree", "",
+                          "AkcEventShowScaleWindow"});
+    menuFor(FTreeUsers, {"AkcUserAdd", "AkcUserEdit", "AkcUserDel", "AkcUserRefreshTree", "", "AkcUserAddEvent"});
 }
 
 void TFormMainZor::RefreshCustomerTree(TCustomerManager *manager)
