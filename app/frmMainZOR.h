@@ -70,6 +70,9 @@ public:
     // The logged-in user's id and type.
     qint32 UserId() const;
     qint32 UserType() const;
+    // Adds "Add customer to..." with one entry per limited-access user to the
+    // customer tree's pop-up menu, for the users who may assign.
+    void AddAssignMenu(QMenu &menu);
     // Composes the status bar line naming the logged-in user.
     void ComposeStatusText();
     // Set by the add commands; cleared once the added record was handled.

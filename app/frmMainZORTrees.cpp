@@ -16,6 +16,7 @@
 #include "zorIniManager.h"
 #include "zorLocationActions.h"
 #include "zorResources.h"
+#include "zorRights.h"
 #include "zorUser.h"
 #include "zorUserTreeView.h"
 
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QStyle>
 
 qint32 TFormMainZor::UserId() const
 {
@@ -94,6 +96,8 @@ void TFormMainZor::ConnectTreeMenus()
                 else
                     menu.addAction(Action(QLatin1String(n)));
             }
+            if (tree == FTreeCustomers)
+                AddAssignMenu(menu);
             if (tree == FTreeEvents) {
                 // "Show scale window" is offered for the scale event types.
                 const TEventTree *event = FEventManager->SelectedEvent();
@@ -110,6 +114,29 @@ void TFormMainZor::ConnectTreeMenus()
     menuFor(FTreeEvents, {"AkcEventAddNew", "AkcEventEdit", "AkcEventDel", "AkcEventRefreshTree", "",
                           "AkcEventShowScaleWindow"});
     menuFor(FTreeUsers, {"AkcUserAdd", "AkcUserEdit", "AkcUserDel", "AkcUserRefreshTree", "", "AkcUserAddEvent"});
+}
+
+void TFormMainZor::AddAssignMenu(QMenu &menu)
+{
+    // Users and administrators add the selected customer to the list of a
+    // limited-access user; a failed assignment says nothing.
+    if (!zorRights::Has(UserType(), zorRights::TRight::AssignToRestricted))
+        return;
+    const TCustomerTree *party = FCustomerManager->Tree->PartyAt(FTreeCustomers->currentIndex());
+    if (!party || party->Id <= 0)
+        return;
+    QMenu *sub = new QMenu(Action(QStringLiteral("AddCustomerToUser"))->text(), &menu);
+    sub->setObjectName(QStringLiteral("MenuAddCustomerToUser"));
+    const qint32 partyId = party->Id;
+    for (const TUserSimple &u : FUserManager->GetRestrictedUsers()) {
+        QAction *a = sub->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                                    TUser::DisplayName(u.FirstName, u.LastName));
+        const qint32 userId = u.Id;
+        connect(a, &QAction::triggered, this,
+                [this, userId, partyId] { FCustomerManager->AssignCustomerToUser(userId, partyId); });
+    }
+    menu.insertMenu(Action(QStringLiteral("actCustAddToChance")), sub);
+    menu.insertSeparator(Action(QStringLiteral("actCustAddToChance")));
 }
 
 void TFormMainZor::RefreshCustomerTree(TCustomerManager *manager)

@@ -137,6 +137,20 @@ int TCustomerManager::MoveCustomerToChances(qint32 id, qint32 userId, const QStr
 }
 
 // ---------------------------------------------------------------------
+bool TCustomerManager::AssignCustomerToUser(qint32 userId, qint32 partyId)
+{
+    TFbTransaction &tr = FModule->TransCustManager();
+    return FbRunVoid(tr, [&] {
+        TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE UZYTK_DODAJ_KLIENTA_KONF(:ID_UZYTKOWNIK_KLIENT, "
+                                      ":ID_UZYTKOWNIK, :ID_KLIENT, :USUN)"));
+        q.ParamByName("ID_UZYTKOWNIK_KLIENT").SetInt(0);
+        q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
+        q.ParamByName("ID_KLIENT").SetInt(partyId);
+        q.ParamByName("USUN").SetInt(0);
+        q.Execute();
+    });
+}
+
 // Dictionaries
 
 namespace {

@@ -106,6 +106,8 @@ public:
     bool DeleteCustomer(qint32 id);
     // 1 or more: moved; -4: the user is not the owner; anything else: failed.
     int MoveCustomerToChances(qint32 id, qint32 userId, const QString &name, const QString &nip);
+    // Adds the party to the user's configuration; false when it failed.
+    bool AssignCustomerToUser(qint32 userId, qint32 partyId);
 
     // Dictionary operations (TransCustManager): NEW_ID, -1 for a duplicate name.
     qint32 SaveAddressType(qint32 id, const QString &name);

@@ -1187,3 +1187,32 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- ---------------------------------------------------------------------
+-- Adds a party to a user's configuration (USUN 0) or takes it out of it
+-- (USUN 1). ID_UZYTKOWNIK_KLIENT names an existing link; 0 finds the
+-- link by user and party. Adding a party that is linked already changes
+-- nothing.
+-- ---------------------------------------------------------------------
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE UZYTK_DODAJ_KLIENTA_KONF (
+  ID_UZYTKOWNIK_KLIENT  INTEGER,
+  ID_UZYTKOWNIK         INTEGER,
+  ID_KLIENT             INTEGER,
+  USUN                  INTEGER)
+AS
+BEGIN
+  IF (COALESCE(USUN, 0) > 0) THEN
+  BEGIN
+    IF (COALESCE(ID_UZYTKOWNIK_KLIENT, 0) > 0) THEN
+      DELETE FROM UZYTKOWNICY_KLIENCI WHERE ID = :ID_UZYTKOWNIK_KLIENT;
+    ELSE
+      DELETE FROM UZYTKOWNICY_KLIENCI
+       WHERE ID_UZYTKOWNIK = :ID_UZYTKOWNIK AND ID_KLIENT = :ID_KLIENT;
+    EXIT;
+  END
+  IF (NOT EXISTS (SELECT 1 FROM UZYTKOWNICY_KLIENCI
+                   WHERE ID_UZYTKOWNIK = :ID_UZYTKOWNIK AND ID_KLIENT = :ID_KLIENT)) THEN
+    INSERT INTO UZYTKOWNICY_KLIENCI (ID_UZYTKOWNIK, ID_KLIENT) VALUES (:ID_UZYTKOWNIK, :ID_KLIENT);
+END^
+SET TERM ; ^

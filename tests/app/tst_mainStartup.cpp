@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QMenu>
+#include "modCommonDbFunctions.h"
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -239,6 +241,39 @@ private Q_SLOTS:
         QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Warning);
         QCOMPARE(zorMessageSeam::Shown().first().Text, strtxtCustomerDelete_005);
         QVERIFY(main.CustomerManager()->Tree->FindCustomerNode(first).isValid());
+    }
+
+    void customerIsAddedToALimitedUsersList()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        TCustomerTreeView *view = main.TreeCustomers();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        const qint32 party = view->model()->index(0, 0).data(TCustomerTreeModel::IdRole).toInt();
+        QMenu menu;
+        main.AddAssignMenu(menu);
+        QMenu *sub = menu.findChild<QMenu *>(QStringLiteral("MenuAddCustomerToUser"));
+        QVERIFY(sub);
+        QCOMPARE(sub->title(), QStringLiteral("Dodaj kontrahenta do..."));
+        QAction *entry = nullptr;
+        for (QAction *a : sub->actions())
+            if (a->text().contains(QStringLiteral("ograniczony")))
+                entry = a;
+        QVERIFY2(entry, "the limited-access user is offered");
+        TModuleCommonFunctions common(main.DataBase()->Connection());
+        const qint32 limitedId = [&] {
+            for (const TUserSimple &u : main.UserManager()->GetRestrictedUsers())
+                if (u.LastName == QStringLiteral("Testowy") || u.FirstName == QStringLiteral("Testowy"))
+                    return u.Id;
+            return 0;
+        }();
+        QVERIFY(limitedId > 0);
+        QVERIFY(!common.UserSeesCustomer(party, limitedId));
+        entry->trigger();
+        QVERIFY(common.UserSeesCustomer(party, limitedId));
+        entry->trigger(); // a second time changes nothing and fails nothing
+        QVERIFY(common.UserSeesCustomer(party, limitedId));
     }
 
     void dictionaryCommandsOpenTheirWindows_data()
