@@ -83,6 +83,7 @@ private Q_SLOTS:
         QVERIFY(Rows(main.TreeProducers()) >= 3);
         QVERIFY(Rows(main.TreeUsers()) >= 2);
         QVERIFY(main.EventManager()->TreeLoaded);
+        QVERIFY(Rows(main.TreeEvents()) >= 1); // the tool gives Admin some demo events
         QCOMPARE(main.EventManager()->UserId, main.UserId());
         QCOMPARE(main.UserType(), 2);
         QVERIFY2(main.StatusText()->text().startsWith(QStringLiteral("Zalogowany użytkownik: ")),
@@ -217,6 +218,11 @@ private Q_SLOTS:
         QCOMPARE(Rows(main.TreeUsers()), 0);
         QVERIFY(!main.Action(QStringLiteral("AkcUserRefreshTree"))->isEnabled());
         QVERIFY(!main.Ini()->LOAD_USERS);
+        // User changes never reach this user's (unloaded) user tree.
+        zorPostMessage(&main, WM_RECORD_ADDED, 1229, main.UserId());
+        zorPostMessage(&main, WM_RECORD_CHANGED, 1229, main.UserId());
+        QCoreApplication::processEvents();
+        QCOMPARE(Rows(main.TreeUsers()), 0);
         // Showing every pane leaves the users pane hidden for this user.
         main.Action(QStringLiteral("AkcViewShowAllTrees"))->trigger();
         QVERIFY(main.Pane(TFormMainZor::PaneUsers)->isHidden());

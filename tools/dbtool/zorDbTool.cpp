@@ -67,6 +67,21 @@ bool CreateAdmin(TFbConnection &connection, const QString &password)
     return true;
 }
 
+void AssignDemoEventsToAdmin(TFbConnection &connection)
+{
+    // The administrator who logs in first sees a working event tree: every
+    // seventh demo event around today is assigned to him as well.
+    TFbTransaction tr(connection, QStringLiteral("TransDbTool"));
+    TFbQuery q(tr, QStringLiteral(
+        "INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) "
+        "SELECT Z.ID, U.ID FROM ZDARZENIA Z CROSS JOIN UZYTKOWNICY U "
+        "WHERE U.LOGIN = 'Admin' AND MOD(Z.ID, 7) = 0 "
+        "AND Z.DATA BETWEEN DATEADD(-25 DAY TO CURRENT_TIMESTAMP) AND DATEADD(25 DAY TO CURRENT_TIMESTAMP) "
+        "AND NOT EXISTS (SELECT 1 FROM ZDARZENIA_UZYTKOWNICY X WHERE X.ID_ZDARZENIE = Z.ID AND X.ID_UZYTKOWNIK = U.ID)"));
+    q.Execute();
+    tr.Commit();
+}
+
 int Create(const TDbToolOptions &o)
 {
     if (o.ScriptFolder.isEmpty() || !QFile::exists(o.ScriptFolder + QStringLiteral("/scripts.txt"))) {
@@ -98,6 +113,7 @@ int Create(const TDbToolOptions &o)
         demo.Customers = o.DemoCustomers;
         demo.Seed = o.Seed;
         const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
+        AssignDemoEventsToAdmin(conn);
         Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
     }
     conn.Detach();

@@ -36,6 +36,8 @@ int MakeParamsFile(const QString &path, const QString &host, const QString &data
 // Adds the reserved administrator login "Admin" (type 2) with the password's
 // server form; returns false when it exists already.
 bool CreateAdmin(TFbConnection &connection, const QString &password);
+// Assigns a share of the demo events around today to the Admin login.
+void AssignDemoEventsToAdmin(TFbConnection &connection);
 // A random password of 12 letters and digits.
 QString GeneratePassword();
 
