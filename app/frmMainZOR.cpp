@@ -57,7 +57,7 @@ TFormMainZor::TFormMainZor()
     on("AkcConfigShow", [this] {
         if (!FIni || !QFile::exists(FIni->FileName))
             return;
-        TFormConfig config(FIni.get(), 0, this, this);
+        TFormConfig config(FIni.get(), UserType(), this, this);
         config.exec();
     });
     on("AkcCloseAllWindows", [this] { FMdi->closeAllSubWindows(); });
