@@ -1,9 +1,14 @@
 // Benchmark of the user tree: 2,000 users and 100,000 events in the loaded
-// date window, in a fresh local database. Prints figures; asserts nothing.
-//   bench-users-tree [users] [events]
+// date window, in a fresh local database. Prints RefreshUserTree beside a
+// raw fetch of its procedure (the same parameters, every column read
+// through the data layer, nothing kept), then the expansion, the model
+// alone, the single-node operations. Prints figures; asserts nothing.
+//   tremola-bench-users [users=2000] [events=100000] [rounds=5]
 
 #include "fbConnection.h"
+#include "fbQuery.h"
 #include "fbScript.h"
+#include "fbTransaction.h"
 #include "modUserManager.h"
 #include "testDatabase.h"
 #include "zorIniManager.h"
@@ -16,7 +21,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -60,6 +68,63 @@ SET TERM ; ^
     TFbScript(conn).Run(script, QStringLiteral("bench data"));
 }
 
+// CPU seconds of this thread: the embedded engine runs a request in the
+// thread that asks, so this is the work done, however busy the machine is.
+double ThreadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+struct TTiming {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+// The tree's procedure read through the data layer as the tree reads it,
+// every column converted, nothing kept; the seconds taken.
+TTiming RawFetch(TFbConnection &conn, const TUserTreeWindow &w, int *rows)
+{
+    QElapsedTimer t;
+    t.start();
+    const double cpu = ThreadCpuSeconds();
+    TFbTransaction tr(conn, QStringLiteral("raw"));
+    TFbQuery q(tr, QStringLiteral("SELECT ID, IMIE, NAZWISKO, TYP_UZYTKOWNIKA, DANE_ISTNIEJA "
+                                  "FROM UZYTK_POBIERZ_LISTE_01(:DATA_OD, :DATA_DO, :TYLKO_AKTYWNI, :TYLKO_AKTYWNE)"));
+    q.ParamByName("DATA_OD").SetDateTime(w.DateFrom);
+    q.ParamByName("DATA_DO").SetDateTime(w.DateTo);
+    q.ParamByName("TYLKO_AKTYWNI").SetInt(w.OnlyActiveUsers ? 1 : 0);
+    q.ParamByName("TYLKO_AKTYWNE").SetInt(w.OnlyActiveEvents ? 1 : 0);
+    q.Open();
+    const int fId = q.FieldIndex("ID"), fFirst = q.FieldIndex("IMIE"), fLast = q.FieldIndex("NAZWISKO"),
+              fType = q.FieldIndex("TYP_UZYTKOWNIKA"), fData = q.FieldIndex("DANE_ISTNIEJA");
+    qint64 sink = 0;
+    *rows = 0;
+    while (q.Next()) {
+        sink += q.Field(fId).AsInt() + q.Field(fType).AsInt() + q.Field(fData).AsInt();
+        sink += q.Field(fFirst).AsString().size() + q.Field(fLast).AsString().size();
+        ++*rows;
+    }
+    q.Close();
+    tr.Commit();
+    const TTiming timing{t.nsecsElapsed() / 1e9, ThreadCpuSeconds() - cpu};
+    if (sink == 42)
+        std::puts("");
+    return timing;
+}
+
+double Best(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,6 +132,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int users = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int events = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
+    const int rounds = argc > 3 ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
     TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish);
     TFbConnection::PrepareEmbeddedEngine();
 
@@ -96,14 +162,46 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         TUserTreeModel *tree = manager.TreeModel();
 
-        t.restart();
-        manager.RefreshUserTree();
-        QApplication::processEvents();
-        Say(QStringLiteral("RefreshUserTree with the view shown: %1 ms, %2 users").arg(t.elapsed()).arg(tree->rowCount()));
-        t.restart();
-        manager.RefreshUserTree();
-        QApplication::processEvents();
-        Say(QStringLiteral("RefreshUserTree again: %1 ms").arg(t.elapsed()));
+        // The raw fetch and RefreshUserTree in turns, the view shown as in
+        // the main window; the paint that follows a refresh is apart.
+        int rawRows = 0;
+        RawFetch(*conn, manager.TreeWindow(), &rawRows); // warms the page cache
+        std::vector<double> raw, refresh, rawCpu, refreshCpu, paint;
+        for (int i = 0; i < rounds; ++i) {
+            const TTiming r = RawFetch(*conn, manager.TreeWindow(), &rawRows);
+            raw.push_back(r.Wall);
+            rawCpu.push_back(r.Cpu);
+            t.restart();
+            const double cpu = ThreadCpuSeconds();
+            manager.RefreshUserTree();
+            refresh.push_back(t.nsecsElapsed() / 1e9);
+            refreshCpu.push_back(ThreadCpuSeconds() - cpu);
+            t.restart();
+            QApplication::processEvents();
+            paint.push_back(t.nsecsElapsed() / 1e9);
+        }
+        if (rawRows != tree->rowCount())
+            Say(QStringLiteral("row counts differ: raw %1, tree %2").arg(rawRows).arg(tree->rowCount()));
+        Say(QStringLiteral("rows: %1 users, %2 with events in the window")
+                .arg(tree->rowCount())
+                .arg([&] {
+                    int n = 0;
+                    for (int r = 0; r < tree->rowCount(); ++r)
+                        n += tree->hasChildren(tree->index(r, 0)) ? 1 : 0;
+                    return n;
+                }()));
+        const auto line = [&](const char *what, const std::vector<double> &wall, const std::vector<double> &cpu) {
+            Say(QStringLiteral("%1 %2 s best, %3 s median of %4 (CPU %5 s best)")
+                    .arg(QLatin1String(what)).arg(Best(wall), 0, 'f', 3).arg(Median(wall), 0, 'f', 3)
+                    .arg(rounds).arg(Best(cpu), 0, 'f', 3));
+        };
+        line("raw fetch of UZYTK_POBIERZ_LISTE_01:", raw, rawCpu);
+        line("RefreshUserTree:                    ", refresh, refreshCpu);
+        Say(QStringLiteral("ratio RefreshUserTree / raw fetch:   %1 best, %2 median, CPU %3 (target 1.30 or less)")
+                .arg(Best(raw) > 0 ? Best(refresh) / Best(raw) : 0.0, 0, 'f', 2)
+                .arg(Median(raw) > 0 ? Median(refresh) / Median(raw) : 0.0, 0, 'f', 2)
+                .arg(Best(rawCpu) > 0 ? Best(refreshCpu) / Best(rawCpu) : 0.0, 0, 'f', 2));
+        Say(QStringLiteral("painting the view after a refresh:   %1 s median").arg(Median(paint), 0, 'f', 3));
 
         // Expanding users one by one through the view, as a user would.
         t.restart();
