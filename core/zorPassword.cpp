@@ -33,15 +33,23 @@ QByteArray Pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int 
     return key.left(keyLength);
 }
 
-QString Digest(const QString &login, const QString &password)
+QByteArray Salt(const QString &login, const QString &databaseSalt)
 {
-    const QByteArray salt = "Tremola/" + login.trimmed().toLower().toUtf8();
-    return QString::fromLatin1(Pbkdf2Sha256(password.toUtf8(), salt, Iterations, 32).toBase64());
+    QByteArray salt = "Tremola/";
+    if (!databaseSalt.isEmpty())
+        salt += databaseSalt.toUtf8() + '/';
+    return salt + login.trimmed().toLower().toUtf8();
 }
 
-QString ForServer(const QString &login, const QString &password)
+QString Digest(const QString &login, const QString &password, const QString &databaseSalt)
 {
-    return zorEncryptStr::EncryptStr(Digest(login, password), zorEncryptStr::KeyUserPassword);
+    return QString::fromLatin1(
+        Pbkdf2Sha256(password.toUtf8(), Salt(login, databaseSalt), Iterations, 32).toBase64());
+}
+
+QString ForServer(const QString &login, const QString &password, const QString &databaseSalt)
+{
+    return zorEncryptStr::EncryptStr(Digest(login, password, databaseSalt), zorEncryptStr::KeyUserPassword);
 }
 
 } // namespace zorPassword

@@ -37,3 +37,7 @@ CREATE DOMAIN D_NOSNOSC AS NUMERIC(18,4) DEFAULT 0 NOT NULL CHECK (VALUE >= 0);
 -- Raised by the BEFORE DELETE triggers that protect system rows
 CREATE EXCEPTION E_REKORD_SYSTEMOWY 'Rekord systemowy - usuniecie niedozwolone';
 
+-- Raised by the deleting procedures for an id that names no row, so that a
+-- delete of something already gone fails instead of reporting success
+CREATE EXCEPTION E_REKORD_NIE_ISTNIEJE 'Rekord nie istnieje';
+

@@ -41,11 +41,28 @@ CREATE GENERATOR GEN_UZYTKOWNICY_ID;
 SET GENERATOR GEN_UZYTKOWNICY_ID TO 10;
 
 -- ---------------------------------------------------------------------
+-- UZYTKOWNICY_SOL: one row (ID 1) with a random text made by the server
+-- when the database is created. The program mixes it into the salt of
+-- every password digest, so that digests worked out in advance for one
+-- database serve no other. Never changed or deleted: every stored
+-- password depends on it. A database made before this table existed has
+-- none; its passwords keep the salt without it.
+-- ---------------------------------------------------------------------
+CREATE TABLE UZYTKOWNICY_SOL (
+  ID   INTEGER NOT NULL,
+  SOL  VARCHAR(64) CHARACTER SET UTF8 NOT NULL,
+  CONSTRAINT PK_UZYTKOWNICY_SOL PRIMARY KEY (ID),
+  CONSTRAINT CK_UZYTKOWNICY_SOL_ID CHECK (ID = 1)
+);
+
+-- ---------------------------------------------------------------------
 -- System rows (after all table definitions of this script)
 -- ---------------------------------------------------------------------
 -- nobody - inserted before UZYTKOWNICY_BI exists, which would replace ID 0
 INSERT INTO UZYTKOWNICY (ID, IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA)
   VALUES (0, '---', '---', NULL, NULL, 1, 0, '');
+-- the random part of the password salt of this database
+INSERT INTO UZYTKOWNICY_SOL (ID, SOL) VALUES (1, UUID_TO_CHAR(GEN_UUID()));
 
 -- ---------------------------------------------------------------------
 -- Triggers
@@ -65,6 +82,11 @@ END^
 CREATE TRIGGER UZYTKOWNICY_BD FOR UZYTKOWNICY ACTIVE BEFORE DELETE POSITION 0 AS
 BEGIN
   IF (OLD.ID = 0) THEN EXCEPTION E_REKORD_SYSTEMOWY;
+END^
+
+CREATE TRIGGER UZYTKOWNICY_SOL_BUD FOR UZYTKOWNICY_SOL ACTIVE BEFORE UPDATE OR DELETE POSITION 0 AS
+BEGIN
+  EXCEPTION E_REKORD_SYSTEMOWY;
 END^
 
 SET TERM ; ^

@@ -14,10 +14,18 @@
 -- procedures. An ended event: its status has KONCZY_ZDARZENIE = 1.
 -- The date window compares the event date alone, both ends included.
 --
+-- The logged-in user: a successful UZYTK_POBIERZ_BY_LOGIN remembers the
+-- user's id for the rest of the connection in the context variable
+-- USER_SESSION.TREMOLA_ID_UZYTKOWNIK (a failed one forgets it). Procedures
+-- that act for the logged-in user without a parameter for him read it
+-- there (UZYTK_USUN).
+--
 -- User 0 (nobody) is never found, listed or counted.
 -- Procedures that return one row end with SUSPEND, so that both
 -- EXECUTE PROCEDURE X and SELECT FROM X work.
 -- =====================================================================
+
+CREATE OR ALTER EXCEPTION E_UZYTKOWNIK_ODMOWA 'Operacja na uzytkowniku niedozwolona';
 
 SET TERM ^ ;
 
@@ -26,7 +34,9 @@ SET TERM ^ ;
 --   ID  the user id when the login and password match an active user,
 --       -1 when they match nobody (wrong login or wrong password),
 --       -2 when they match a user who is not active
--- The other outputs are filled only for an active user.
+-- The other outputs are filled only for an active user, who becomes the
+-- logged-in user of the connection; any other answer leaves nobody
+-- logged in.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE UZYTK_POBIERZ_BY_LOGIN (
   LOGIN  VARCHAR(30) CHARACTER SET UTF8,
@@ -45,6 +55,7 @@ DECLARE VARIABLE FOUND_AKTYWNY INTEGER;
 DECLARE VARIABLE FOUND_IMIE VARCHAR(100) CHARACTER SET UTF8;
 DECLARE VARIABLE FOUND_NAZWISKO VARCHAR(100) CHARACTER SET UTF8;
 DECLARE VARIABLE FOUND_NOTATKA VARCHAR(2500) CHARACTER SET UTF8;
+DECLARE VARIABLE SET_OK INTEGER;
 BEGIN
   ID = -1;
   TYP_UZYTKOWNIKA = 0;
@@ -75,6 +86,21 @@ BEGIN
     ELSE
       ID = -2;
   END
+  SET_OK = RDB$SET_CONTEXT('USER_SESSION', 'TREMOLA_ID_UZYTKOWNIK', IIF(ID > 0, ID, NULL));
+  SUSPEND;
+END^
+
+-- ---------------------------------------------------------------------
+-- The random part of the password salt of this database (asked before
+-- logging in). Empty when the database has none.
+-- ---------------------------------------------------------------------
+CREATE OR ALTER PROCEDURE UZYTK_POBIERZ_SOL
+RETURNS (SOL VARCHAR(64) CHARACTER SET UTF8)
+AS
+BEGIN
+  SOL = NULL;
+  SELECT S.SOL FROM UZYTKOWNICY_SOL S WHERE S.ID = 1 INTO :SOL;
+  SOL = COALESCE(SOL, '');
   SUSPEND;
 END^
 
@@ -86,8 +112,12 @@ END^
 --   NEW_ID       the user id, -1 another user has this surname and first
 --                name, -2 another user has this login, or the login is the
 --                reserved Admin (refused for every record, the Admin
---                account itself included), 0 the user to change does not
---                exist
+--                account itself included), -3 the login of an existing
+--                user changes (other than in letter case) without a new
+--                password, 0 the user to change does not exist
+-- The password digest is salted with the login in lower case, so a login
+-- changed otherwise would leave the user with a password that never
+-- matches again. Taking a user's login away needs no password.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE UZYTK_DODAJ (
   ID               INTEGER,
@@ -102,6 +132,7 @@ CREATE OR ALTER PROCEDURE UZYTK_DODAJ (
 RETURNS (NEW_ID INTEGER)
 AS
 DECLARE VARIABLE L VARCHAR(30) CHARACTER SET UTF8;
+DECLARE VARIABLE STARY_LOGIN VARCHAR(30) CHARACTER SET UTF8;
 BEGIN
   NEW_ID = 0;
   L = TRIM(COALESCE(:LOGIN, ''));
@@ -131,6 +162,16 @@ BEGIN
       RETURNING ID INTO :NEW_ID;
   ELSE
   BEGIN
+    STARY_LOGIN = NULL;
+    SELECT TRIM(COALESCE(U.LOGIN, '')) FROM UZYTKOWNICY U WHERE U.ID = :ID
+      INTO :STARY_LOGIN;
+    IF (STARY_LOGIN IS NULL) THEN EXIT;
+    -- both variables compare byte for byte (no collation of a column)
+    IF (COALESCE(:ZMIEN_HASLO, 0) <> 1 AND L <> '' AND LOWER(L) <> LOWER(STARY_LOGIN)) THEN
+    BEGIN
+      NEW_ID = -3;
+      EXIT;
+    END
     UPDATE UZYTKOWNICY U
       SET U.IMIE = :IMIE,
           U.NAZWISKO = :NAZWISKO,
@@ -146,12 +187,28 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes a user. His event assignments and visibility links go with
--- him, records he was the author of get author 0 (nobody).
+-- Deletes a user, for the administrator logged in on this connection
+-- (see the top of this script). The events the user entered pass to that
+-- administrator, so that they stay in somebody's events; his event
+-- assignments and visibility links go with him, his other records
+-- (parties, production orders) get author 0 (nobody).
+-- Refused: a user that does not exist (E_REKORD_NIE_ISTNIEJE), user 0
+-- (E_REKORD_SYSTEMOWY), and every delete unless an administrator is
+-- logged in and deletes somebody else (E_UZYTKOWNIK_ODMOWA).
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE UZYTK_USUN (ID INTEGER)
 AS
+DECLARE VARIABLE ID_ADMIN INTEGER;
 BEGIN
+  IF (COALESCE(ID, 0) = 0) THEN EXCEPTION E_REKORD_SYSTEMOWY;
+  IF (NOT EXISTS (SELECT 1 FROM UZYTKOWNICY U WHERE U.ID = :ID)) THEN
+    EXCEPTION E_REKORD_NIE_ISTNIEJE;
+  ID_ADMIN = CAST(RDB$GET_CONTEXT('USER_SESSION', 'TREMOLA_ID_UZYTKOWNIK') AS INTEGER);
+  IF (ID_ADMIN IS NULL OR ID_ADMIN = ID
+      OR NOT EXISTS (SELECT 1 FROM UZYTKOWNICY U
+                      WHERE U.ID = :ID_ADMIN AND U.TYP_UZYTKOWNIKA = 2)) THEN
+    EXCEPTION E_UZYTKOWNIK_ODMOWA;
+  UPDATE ZDARZENIA Z SET Z.ID_AUTOR = :ID_ADMIN WHERE Z.ID_AUTOR = :ID;
   DELETE FROM UZYTKOWNICY U WHERE U.ID = :ID;
 END^
 

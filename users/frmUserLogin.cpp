@@ -131,7 +131,8 @@ void TFormUserLogin::OkClick()
     const QString login = FLogin->text().trimmed();
     const QString password = FPassword->text().trimmed();
     // An empty password is never sent: Login refuses it at once.
-    const QString scrambled = password.isEmpty() ? QString() : zorPassword::ForServer(login, password);
+    const QString scrambled =
+        password.isEmpty() ? QString() : zorPassword::ForServer(login, password, FUsers->PasswordSalt().value_or(QString()));
     FLastResult = FUsers->Login(login, scrambled);
     if (FLastResult >= 0) {
         accept();

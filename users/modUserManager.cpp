@@ -1,5 +1,7 @@
 #include "modUserManager.h"
 
+#include "fbConnection.h"
+#include "fbError.h"
 #include "fbQuery.h"
 #include "fbRun.h"
 #include "fbTransaction.h"
@@ -7,6 +9,8 @@
 #include "zorUserTreeModel.h"
 
 #include <QItemSelectionModel>
+
+#include <ibase.h>
 
 #include <algorithm>
 
@@ -39,31 +43,58 @@ void TUserManager::ClearCurrentUser()
     FCurrentUser = TUser();
 }
 
+std::optional<QString> TUserManager::PasswordSalt()
+{
+    return FbRun(*FTrans, std::optional<QString>(), [&]() -> std::optional<QString> {
+        TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTK_POBIERZ_SOL"));
+        try {
+            q.Execute();
+        } catch (const TFbError &e) {
+            // A database made before the salt existed lacks the procedure.
+            if (e.HasCode(isc_dsql_procedure_err))
+                return QString();
+            throw;
+        }
+        return q.FieldByName("SOL").AsString();
+    });
+}
+
+qint32 TUserManager::CheckLogin(const QString &login, const QString &scrambledPassword, TUser *user)
+{
+    TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTK_POBIERZ_BY_LOGIN(:LOGIN, :HASLO)"));
+    q.ParamByName("LOGIN").SetString(login);
+    q.ParamByName("HASLO").SetString(scrambledPassword);
+    q.Execute();
+    const qint32 id = q.FieldByName("ID").AsInt();
+    if (user) {
+        user->Id = id;
+        user->UserType = q.FieldByName("TYP_UZYTKOWNIKA").AsInt();
+        user->Active = q.FieldByName("AKTYWNY").AsInt();
+        user->FirstName = q.FieldByName("IMIE").AsString();
+        user->LastName = q.FieldByName("NAZWISKO").AsString();
+        user->Note = q.FieldByName("NOTATKA").AsString();
+    }
+    return id;
+}
+
 int TUserManager::Login(const QString &login, const QString &scrambledPassword)
 {
     if (login.trimmed().isEmpty() || scrambledPassword.isEmpty())
         return -1;
     TUser user;
-    const int id = FbRun(*FTrans, -1, [&] {
-        TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTK_POBIERZ_BY_LOGIN(:LOGIN, :HASLO)"));
-        q.ParamByName("LOGIN").SetString(login);
-        q.ParamByName("HASLO").SetString(scrambledPassword);
-        q.Execute();
-        user.Id = q.FieldByName("ID").AsInt();
-        user.UserType = q.FieldByName("TYP_UZYTKOWNIKA").AsInt();
-        user.Active = q.FieldByName("AKTYWNY").AsInt();
-        user.FirstName = q.FieldByName("IMIE").AsString();
-        user.LastName = q.FieldByName("NAZWISKO").AsString();
-        user.Note = q.FieldByName("NOTATKA").AsString();
-        return user.Id;
-    });
+    const int id = FbRun(*FTrans, -1, [&] { return CheckLogin(login, scrambledPassword, &user); });
     if (id < 0) {
         ClearCurrentUser();
+        FSessionLogin.clear();
+        FSessionPassword.clear();
         return id == -2 ? -2 : -1;
     }
     user.Login = login;
     user.Password = scrambledPassword;
     FCurrentUser = user;
+    FSessionLogin = login;
+    FSessionPassword = scrambledPassword;
+    FSessionEpoch = FTrans->Connection().Epoch();
     return id;
 }
 
@@ -96,8 +127,12 @@ int TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, cons
                                                [&](const TUserSimple &u) { return u.Id == result; });
         if (userType == utLimitedAccess || wasRestricted)
             FRestrictedStale = true;
-        if (FCurrentUser.Id > 0 && result == FCurrentUser.Id)
+        if (FCurrentUser.Id > 0 && result == FCurrentUser.Id) {
+            FSessionLogin = login;
+            if (changePassword)
+                FSessionPassword = scrambledPassword;
             ReloadUser(FCurrentUser);
+        }
     }
     return result;
 }
@@ -105,6 +140,10 @@ int TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, cons
 bool TUserManager::DeleteUser(qint32 id)
 {
     const bool ok = FbRunVoid(*FTrans, [&] {
+        const quint64 epoch = FTrans->Connection().Epoch();
+        if (FCurrentUser.Id > 0 && FSessionEpoch != epoch
+            && CheckLogin(FSessionLogin, FSessionPassword, nullptr) == FCurrentUser.Id)
+            FSessionEpoch = epoch;
         TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTK_USUN(:ID)"));
         q.ParamByName("ID").SetInt(id);
         q.Execute();

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QItemSelectionModel;
 class TFbConnection;
@@ -40,11 +41,16 @@ public:
     // --- The logged-in user
 
     const TUser &CurrentUser() const { return FCurrentUser; }
+    // The database's part of the password salt (zorPassword::ForServer), read
+    // before logging in. Empty for a database made before it existed;
+    // nothing when the call failed.
+    std::optional<QString> PasswordSalt();
     // Checks a login and the password's server form (zorPassword::ForServer).
     // Returns the user id (0 or more) when logged in, -1 for a wrong login
     // or password (also at once, without asking the server, when either is
     // empty, and on any error), -2 for an inactive user. Only a successful
     // login replaces the current user; a failed one leaves no user logged in.
+    // The server, too, knows the user as the connection's logged-in user.
     int Login(const QString &login, const QString &scrambledPassword);
 
     // --- Users
@@ -52,11 +58,18 @@ public:
     // Adds (id 0) or changes a user. changePassword: an existing user's
     // password is replaced by scrambledPassword (a new user always gets it).
     // Returns the id (> 0), -1 when the first and last name pair exists,
-    // -2 when the login exists or is the reserved "Admin", 0 on failure.
+    // -2 when the login exists or is the reserved "Admin", -3 when an
+    // existing user's login changes (other than in letter case) without
+    // changePassword (the digest is salted with the login: he could never
+    // log in again), 0 on failure.
     int SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
                  const QString &scrambledPassword, const QString &login, const QString &lastName,
                  const QString &firstName, bool active);
     qint32 LastSavedId() const { return FLastSavedId; }
+    // Deletes a user for the logged-in user; the events the deleted user
+    // entered pass to him. False when the call fails, also when the server
+    // refuses it: the user does not exist, it is the logged-in user, or the
+    // logged-in user is not an administrator.
     bool DeleteUser(qint32 id);
     // Reads the user of user.Id again; false (and the user unchanged) when
     // the call fails or the user no longer exists.
@@ -121,6 +134,8 @@ public:
 private:
     bool LoadTreeEvents(qint32 userId, QList<TEventTree> &events);
     void ClearCurrentUser();
+    // Runs the login check on FTrans (inside FbRun); fills user when given.
+    qint32 CheckLogin(const QString &login, const QString &scrambledPassword, TUser *user);
 
     TIniManager *FIni;
     std::unique_ptr<TFbTransaction> FTrans;
@@ -128,6 +143,13 @@ private:
     std::unique_ptr<TUserTreeModel> FTree;
     std::unique_ptr<QItemSelectionModel> FSelection;
     TUser FCurrentUser;
+    // What logged the current user in, and the attachment it was told to:
+    // a connection made again (after a lost link) has forgotten him, and
+    // DeleteUser, which the server does for the logged-in user, tells it
+    // again first.
+    QString FSessionLogin;
+    QString FSessionPassword;
+    quint64 FSessionEpoch = 0;
     TChosenUser FChosenUser;
     QList<TUserListRow> FUserList;
     QList<TUserSimple> FRestricted;

@@ -200,7 +200,8 @@ private Q_SLOTS:
             for (const auto &[type, login] : {std::pair{3, QStringLiteral("ograniczony")},
                                               std::pair{1, QStringLiteral("zwykly")}}) {
                 QVERIFY(admin.UserManager()->SaveUser(0, type, true, QString(),
-                                                      zorPassword::ForServer(login, QStringLiteral("Haslo#123")),
+                                                      zorPassword::ForServer(login, QStringLiteral("Haslo#123"),
+                                                                             admin.UserManager()->PasswordSalt().value()),
                                                       login, QStringLiteral("Testowy"), login, true)
                         > 0);
             }

@@ -2,6 +2,7 @@
 #include "fbQuery.h"
 #include "fbTransaction.h"
 #include "modDataBase.h"
+#include "modUserManager.h"
 #include "testDatabase.h"
 #include "zorDbTool.h"
 #include "zorEncryptStr.h"
@@ -51,7 +52,10 @@ private Q_SLOTS:
             q.Open();
             QVERIFY(q.Next());
             const QString stored = q.FieldByName("HASLO").AsString();
-            QCOMPARE(stored, zorPassword::ForServer(QStringLiteral("Admin"), password));
+            // salted with the database's own salt, made with it
+            const std::optional<QString> salt = TUserManager(db.Connection(), nullptr).PasswordSalt();
+            QVERIFY(salt && !salt->isEmpty());
+            QCOMPARE(stored, zorPassword::ForServer(QStringLiteral("Admin"), password, *salt));
             QVERIFY(!zorEncryptStr::DecryptStr(stored, zorEncryptStr::KeyUserPassword).contains(password));
             QCOMPARE(q.FieldByName("TYP_UZYTKOWNIKA").AsInt(), 2);
             q.Close();

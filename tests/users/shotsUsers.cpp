@@ -41,7 +41,8 @@ void Save(QWidget *w, const QString &path)
 void MakeData(TFbConnection &conn)
 {
     TUserManager maker(conn, nullptr);
-    fx::CreateAdmin(conn, QStringLiteral("admin"));
+    const QString salt = maker.PasswordSalt().value_or(QString());
+    fx::CreateAdmin(conn, QStringLiteral("admin"), salt);
     const struct {
         const char *first, *last;
         int type;
@@ -54,7 +55,7 @@ void MakeData(TFbConnection &conn)
     QList<qint32> ids;
     for (const auto &p : people) {
         const QString login = QString::fromUtf8(p.first).toLower();
-        ids << maker.SaveUser(0, p.type, false, QString(), zorPassword::ForServer(login, login), login,
+        ids << maker.SaveUser(0, p.type, false, QString(), zorPassword::ForServer(login, login, salt), login,
                               QString::fromUtf8(p.last), QString::fromUtf8(p.first), p.active);
     }
     const qint32 visit = fx::AddEventType(conn, QStringLiteral("Wizyta handlowa"));

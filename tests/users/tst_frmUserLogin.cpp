@@ -38,6 +38,7 @@ class TestUserLogin : public QObject {
     std::unique_ptr<TModuleDataBase> FDb;
     std::unique_ptr<TUserManager> FUsers;
     qint32 FAdmin = 0, FJan = 0, FEwa = 0, FOla = 0;
+    QString FSalt; // of the local database
 
     static QString LocalFile() { return TTestDatabase::Shared(TFbTestMode::Local).Params().database; }
 
@@ -62,13 +63,15 @@ private Q_SLOTS:
             if (TTestDatabase::SkipReason(TFbTestMode::Remote).isEmpty())
                 TTestDatabase::Shared(TFbTestMode::Remote).CreateWithSchema();
             auto conn = TTestDatabase::Shared(TFbTestMode::Local).Connect();
-            FAdmin = fx::CreateAdmin(*conn, AdminPassword);
             TUserManager maker(*conn, nullptr);
-            FJan = maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("jan", JanPassword),
+            FSalt = maker.PasswordSalt().value_or(QString());
+            QVERIFY(!FSalt.isEmpty());
+            FAdmin = fx::CreateAdmin(*conn, AdminPassword, FSalt);
+            FJan = maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("jan", JanPassword, FSalt),
                                   QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true);
-            FEwa = maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("ewa", QStringLiteral("ewa")),
+            FEwa = maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("ewa", QStringLiteral("ewa"), FSalt),
                                   QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false);
-            FOla = maker.SaveUser(0, 3, false, QString(), zorPassword::ForServer("ola", QStringLiteral("ola")),
+            FOla = maker.SaveUser(0, 3, false, QString(), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt),
                                   QStringLiteral("ola"), QStringLiteral("Zet"), QStringLiteral("Ola"), true);
         }
         TREMOLA_DB_CATCH
@@ -267,7 +270,7 @@ private Q_SLOTS:
         try {
             auto conn = TTestDatabase::Shared(TFbTestMode::Remote).Connect();
             fx::Clean(*conn);
-            fx::CreateAdmin(*conn, AdminPassword);
+            fx::CreateAdmin(*conn, AdminPassword, TUserManager(*conn, nullptr).PasswordSalt().value_or(QString()));
         }
         TREMOLA_DB_CATCH
         const QString zorx = FHome + QStringLiteral("/test.zorx");
@@ -291,13 +294,13 @@ private Q_SLOTS:
         // when the settings load it and the user may see users.
         QVERIFY(FDb->ConnectLocal(LocalFile()));
         FIni->LOAD_USERS = true;
-        QCOMPARE(FUsers->Login(QStringLiteral("ola"), zorPassword::ForServer("ola", QStringLiteral("ola"))), FOla);
+        QCOMPARE(FUsers->Login(QStringLiteral("ola"), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt)), FOla);
         {
             TUserTreeView view(FUsers.get(), FIni.get());
             QVERIFY(!view.FillAtStart());
             QVERIFY(!FUsers->TreeLoaded());
         }
-        QCOMPARE(FUsers->Login(QStringLiteral("Admin"), zorPassword::ForServer("Admin", AdminPassword)), FAdmin);
+        QCOMPARE(FUsers->Login(QStringLiteral("Admin"), zorPassword::ForServer("Admin", AdminPassword, FSalt)), FAdmin);
         TUserTreeView view(FUsers.get(), FIni.get());
         QVERIFY(view.FillAtStart());
         QVERIFY(FUsers->TreeLoaded());

@@ -26,15 +26,20 @@ const QString QuoteLogin = QStringLiteral("o'hara' OR '1'='1");
 const QString QuotePassword = QStringLiteral("' OR ''='");
 const QString LongLogin = QStringLiteral("abcdefghijklmnopqrstuvwxyzĄĆĘŁ"); // 30 characters
 
-// The server form of a password; the slow digest is worked out once per pair.
+// The password salt of the database the current case runs on.
+QString DatabaseSalt;
+
+// The server form of a password in that database; the slow digest is
+// worked out once per salt, login and password.
 QString ServerForm(const QString &login, const QString &password)
 {
-    static QHash<QPair<QString, QString>, QString> known;
+    static QHash<QStringList, QString> known;
     if (password.isEmpty())
         return QString();
-    auto it = known.find({login, password});
+    const QStringList key{DatabaseSalt, login, password};
+    auto it = known.find(key);
     if (it == known.end())
-        it = known.insert({login, password}, zorPassword::ForServer(login, password));
+        it = known.insert(key, zorPassword::ForServer(login, password, DatabaseSalt));
     return it.value();
 }
 } // namespace
@@ -49,13 +54,17 @@ class TestUserManager : public QObject {
     std::unique_ptr<TFbConnection> FRemote;
     std::unique_ptr<TUserManager> FRemoteUsers;
     QList<qint32> FRemoteIds;
+    QString FRemoteSalt;
 
     // Users are made through the manager itself, the Admin by plain SQL.
     void MakeUsers(TUserManager &users, TFbConnection &conn)
     {
+        const std::optional<QString> salt = users.PasswordSalt();
+        QVERIFY(salt && !salt->isEmpty());
+        DatabaseSalt = *salt;
         try {
             fx::Clean(conn);
-            FAdmin = fx::CreateAdmin(conn, AdminPassword);
+            FAdmin = fx::CreateAdmin(conn, AdminPassword, DatabaseSalt);
         }
         TREMOLA_DB_CATCH
         FJan = users.SaveUser(0, utUser, false, QStringLiteral("notatka"), ServerForm("jan", JanPassword),
@@ -68,6 +77,29 @@ class TestUserManager : public QObject {
                                LongLogin, QStringLiteral("Długi"), QStringLiteral("Login"), true);
         QVERIFY(FAdmin > 0 && FJan > 0 && FEwa > 0 && FQuote > 0 && FLong > 0);
     }
+
+    // A new manager of the mode's database, its users made afresh (the
+    // local ones are made by init()).
+    TUserManager *UsersOf(TFbTestMode mode)
+    {
+        if (mode == TFbTestMode::Local)
+            return FUsers.get();
+        if (!FRemote) {
+            try {
+                FRemote = TTestDatabase::Shared(TFbTestMode::Remote).Connect();
+            } catch (const TFbError &e) {
+                qWarning("%s", e.what());
+                return nullptr;
+            }
+        }
+        FRemoteUsers = std::make_unique<TUserManager>(*FRemote, FIni.get());
+        MakeUsers(*FRemoteUsers, *FRemote);
+        FRemoteIds = {FAdmin, FJan, FEwa, FQuote, FLong};
+        FRemoteSalt = DatabaseSalt;
+        return FRemoteUsers.get();
+    }
+
+    TFbConnection &ConnectionOf(TFbTestMode mode) { return mode == TFbTestMode::Local ? *FConn : *FRemote; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -137,16 +169,10 @@ private Q_SLOTS:
         TUserManager *users = FUsers.get();
         if (mode == TFbTestMode::Remote) {
             // The remote users are made once: logging in changes nothing.
-            if (!FRemoteUsers) {
-                try {
-                    FRemote = TTestDatabase::Shared(TFbTestMode::Remote).Connect();
-                }
-                TREMOLA_DB_CATCH
-                FRemoteUsers = std::make_unique<TUserManager>(*FRemote, FIni.get());
-                MakeUsers(*FRemoteUsers, *FRemote);
-                FRemoteIds = {FAdmin, FJan, FEwa, FQuote, FLong};
-            }
+            if (!FRemoteUsers)
+                QVERIFY(UsersOf(mode));
             users = FRemoteUsers.get();
+            DatabaseSalt = FRemoteSalt;
             FAdmin = FRemoteIds.at(0);
             FJan = FRemoteIds.at(1);
             FEwa = FRemoteIds.at(2);
@@ -276,6 +302,108 @@ private Q_SLOTS:
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -2);
     }
 
+    // A login changes only with a new password, unless only its letter case
+    // changes: the digest is salted with the login in lower case, and a user
+    // whose login changed alone could never log in again.
+    void loginChange_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("record"); // "jan", or "technician" (a user without a login)
+        QTest::addColumn<QString>("newLogin");
+        QTest::addColumn<bool>("newPassword");
+        QTest::addColumn<int>("expected"); // 1: saved
+        QTest::addColumn<QString>("logsIn"); // the login that works afterwards; empty: none
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode) + QStringLiteral(": ");
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode;
+            };
+            row("new login without a new password") << "jan" << "janek" << false << -3 << "jan";
+            row("new login with a new password") << "jan" << "janek" << true << 1 << "janek";
+            row("letter case only") << "jan" << "JAN" << false << 1 << "Jan";
+            row("blanks around only") << "jan" << " jan " << false << 1 << "jan";
+            row("login taken away") << "jan" << "" << false << 1 << "";
+            row("first login without a password") << "technician" << "serwis" << false << -3 << "";
+            row("first login with a password") << "technician" << "serwis" << true << 1 << "serwis";
+        }
+    }
+    void loginChange()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, record);
+        QFETCH(QString, newLogin);
+        QFETCH(bool, newPassword);
+        QFETCH(int, expected);
+        QFETCH(QString, logsIn);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TUserManager *users = UsersOf(mode);
+        QVERIFY(users);
+        const bool jan = record == QLatin1String("jan");
+        const qint32 type = jan ? utUser : utServiceTechnician;
+        const qint32 id = jan ? FJan
+                              : users->SaveUser(0, type, false, QString(), QString(), QString(),
+                                                QStringLiteral("Serwis"), QStringLiteral("Piotr"), true);
+        QVERIFY(id > 0);
+        const QString password = newPassword ? QStringLiteral("Nowe hasło 1") : JanPassword;
+
+        const int result = users->SaveUser(id, type, newPassword, QString(), ServerForm(newLogin, password), newLogin,
+                                           jan ? QStringLiteral("Kowalski") : QStringLiteral("Serwis"),
+                                           jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true);
+
+        QCOMPARE(result, expected == 1 ? id : expected);
+        TUser u;
+        u.Id = id;
+        QVERIFY(users->ReloadUser(u));
+        QCOMPARE(u.Login, expected == 1 ? newLogin.trimmed() : (jan ? QStringLiteral("jan") : QString()));
+        if (!logsIn.isEmpty())
+            QCOMPARE(users->Login(logsIn, ServerForm(logsIn, password)), id);
+        else if (jan)
+            QCOMPARE(users->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), -1);
+    }
+
+    // The salt is made with each database and read before logging in.
+    void passwordSaltOfTheDatabase()
+    {
+        const std::optional<QString> local = FUsers->PasswordSalt();
+        QVERIFY(local && local->size() >= 32);
+        QCOMPARE(FUsers->PasswordSalt(), local);
+        QCOMPARE(fx::StoredPassword(*FConn, FJan), zorPassword::ForServer("jan", JanPassword, *local));
+        // The salt without the database's part no longer opens the account.
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), zorPassword::ForServer("jan", JanPassword, QString())), -1);
+        if (TTestDatabase::SkipReason(TFbTestMode::Remote).isEmpty()) {
+            TUserManager *remote = UsersOf(TFbTestMode::Remote);
+            QVERIFY(remote);
+            const std::optional<QString> other = remote->PasswordSalt();
+            QVERIFY(other && !other->isEmpty());
+            QVERIFY(*other != *local); // every database its own
+        }
+        // A call that fails is not an empty salt.
+        TFbConnection detached;
+        QVERIFY(!TUserManager(detached, nullptr).PasswordSalt().has_value());
+    }
+
+    // A database made before the salt existed keeps its passwords: the
+    // salt is empty there, and the digest is the one its users were saved with.
+    void databaseWithoutSaltKeepsItsPasswords()
+    {
+        TTestDatabase db(TFbTestMode::Local);
+        try {
+            db.CreateWithSchema();
+            auto conn = db.Connect();
+            fx::Exec(*conn, QStringLiteral("DROP PROCEDURE UZYTK_POBIERZ_SOL"));
+            fx::Exec(*conn, QStringLiteral("DROP TABLE UZYTKOWNICY_SOL"));
+            const qint32 admin = fx::CreateAdmin(*conn, AdminPassword, QString());
+            {
+                TUserManager users(*conn, nullptr);
+                QCOMPARE(users.PasswordSalt(), std::optional<QString>(QString()));
+                QCOMPARE(users.Login(QStringLiteral("Admin"), zorPassword::ForServer("Admin", AdminPassword, QString())),
+                         admin);
+            }
+        }
+        TREMOLA_DB_CATCH
+        db.Drop();
+    }
+
     void serverKeepsNoRecoverablePassword()
     {
         const struct {
@@ -293,7 +421,7 @@ private Q_SLOTS:
             const QString unscrambled = zorEncryptStr::DecryptStr(stored, zorEncryptStr::KeyUserPassword);
             QVERIFY(unscrambled != u.password);
             QVERIFY(!unscrambled.contains(u.password));
-            QCOMPARE(unscrambled, zorPassword::Digest(u.login, u.password));
+            QCOMPARE(unscrambled, zorPassword::Digest(u.login, u.password, DatabaseSalt));
         }
         // Two users with the same password keep different values (the login salts it).
         const qint32 twin = FUsers->SaveUser(0, utUser, false, QString(), ServerForm("jan2", JanPassword),
@@ -331,9 +459,11 @@ private Q_SLOTS:
         QCOMPARE(jan.UserType, int(utUser));
         QCOMPARE(jan.Active, 1);
 
-        // An event entered by Jan keeps existing, its author becomes nobody.
+        // An event entered by Jan keeps existing; the administrator who
+        // deleted him becomes its author.
         const qint32 event = fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, QDateTime::currentDateTime(), FJan,
                                           {FJan, FEwa});
+        QCOMPARE(FUsers->Login(QStringLiteral("Admin"), ServerForm("Admin", AdminPassword)), FAdmin);
         QVERIFY(FUsers->DeleteUser(FJan));
         TUser gone = jan;
         QVERIFY(!FUsers->ReloadUser(gone));
@@ -343,9 +473,82 @@ private Q_SLOTS:
         QVERIFY(FUsers->LoadUserEvents(ewa));
         QCOMPARE(ewa.Events.size(), 1);
         QCOMPARE(ewa.Events.first().Id, event);
-        QCOMPARE(ewa.Events.first().AuthorId, 0);
+        QCOMPARE(ewa.Events.first().AuthorId, FAdmin);
 
         QVERIFY(!FUsers->DeleteUser(0)); // nobody is a system row
+    }
+
+    // Deleting a user is done by the server for the administrator logged in
+    // on the connection; he receives the events the deleted user entered,
+    // so that they stay in somebody's events.
+    void deleteUser_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("loggedIn"); // "Admin", "jan", "" (nobody), "failed" (Admin, then a wrong password)
+        QTest::addColumn<QString>("target");   // "jan", "ewa", "Admin", "missing", "nobody"
+        QTest::addColumn<bool>("reconnect");   // the connection is made again before the delete
+        QTest::addColumn<bool>("deleted");
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode) + QStringLiteral(": ");
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode;
+            };
+            row("administrator deletes a user") << "Admin" << "jan" << false << true;
+            row("after the connection was made again") << "Admin" << "jan" << true << true;
+            row("nobody logged in") << "" << "jan" << false << false;
+            row("after a failed login") << "failed" << "jan" << false << false;
+            row("a plain user logged in") << "jan" << "ewa" << false << false;
+            row("the administrator himself") << "Admin" << "Admin" << false << false;
+            row("an id that does not exist") << "Admin" << "missing" << false << false;
+            row("nobody's record (user 0)") << "Admin" << "nobody" << false << false;
+        }
+    }
+    void deleteUser()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, loggedIn);
+        QFETCH(QString, target);
+        QFETCH(bool, reconnect);
+        QFETCH(bool, deleted);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TUserManager *users = UsersOf(mode);
+        QVERIFY(users);
+        TFbConnection &conn = ConnectionOf(mode);
+        const QHash<QString, qint32> ids{{QStringLiteral("jan"), FJan}, {QStringLiteral("ewa"), FEwa},
+                                         {QStringLiteral("Admin"), FAdmin}, {QStringLiteral("missing"), FLong + 1000},
+                                         {QStringLiteral("nobody"), 0}};
+        const qint32 id = ids.value(target);
+        if (loggedIn.isEmpty())
+            conn.Reconnect(); // an attachment nobody has logged in on
+        // Entered by Jan, assigned to Ewa.
+        const qint32 event =
+            fx::AddEvent(conn, fx::TypeService, fx::StatusOpen, QDateTime::currentDateTime(), FJan, {FEwa});
+        if (loggedIn == QLatin1String("Admin") || loggedIn == QLatin1String("failed"))
+            QCOMPARE(users->Login(QStringLiteral("Admin"), ServerForm("Admin", AdminPassword)), FAdmin);
+        if (loggedIn == QLatin1String("failed"))
+            QCOMPARE(users->Login(QStringLiteral("Admin"), ServerForm("Admin", QStringLiteral("zle"))), -1);
+        if (loggedIn == QLatin1String("jan"))
+            QCOMPARE(users->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
+        if (reconnect) {
+            const quint64 epoch = conn.Epoch();
+            conn.Reconnect();
+            QVERIFY(conn.Epoch() != epoch);
+        }
+
+        QCOMPARE(users->DeleteUser(id), deleted);
+
+        TUser user;
+        user.Id = id;
+        if (id > 0 && target != QLatin1String("missing"))
+            QCOMPARE(users->ReloadUser(user), !deleted);
+        TUser ewa;
+        ewa.Id = FEwa;
+        QVERIFY(users->LoadUserEvents(ewa));
+        QCOMPARE(ewa.Events.size(), 1);
+        QCOMPARE(ewa.Events.first().Id, event);
+        QCOMPARE(ewa.Events.first().AuthorId, deleted ? FAdmin : FJan);
+        if (deleted)
+            QVERIFY(users->UserHasEvent(users->CurrentUser(), event));
     }
 
     void userEvents()

@@ -23,7 +23,7 @@ void Clean(TFbConnection &connection)
     Exec(connection, QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID > 0"));
 }
 
-qint32 CreateAdmin(TFbConnection &connection, const QString &password)
+qint32 CreateAdmin(TFbConnection &connection, const QString &password, const QString &salt)
 {
     TFbTransaction tr(connection, QStringLiteral("TransFixture"));
     TFbQuery q(tr, QStringLiteral(
@@ -32,7 +32,7 @@ qint32 CreateAdmin(TFbConnection &connection, const QString &password)
     q.ParamByName("IMIE").SetString(QStringLiteral("Administrator"));
     q.ParamByName("NAZWISKO").SetString(QStringLiteral("Systemu"));
     q.ParamByName("LOGIN").SetString(QStringLiteral("Admin"));
-    q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password));
+    q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password, salt));
     q.ParamByName("NOTATKA").SetString(QStringLiteral("Konto administratora programu"));
     q.Execute();
     const qint32 id = q.FieldByName("ID").AsInt();

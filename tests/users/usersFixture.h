@@ -12,8 +12,10 @@ namespace zorUsersFixture {
 
 // Removes every user (but nobody), event and added event type and status.
 void Clean(TFbConnection &connection);
-// The reserved administrator account, as the database tool creates it.
-qint32 CreateAdmin(TFbConnection &connection, const QString &password);
+// The reserved administrator account, as the database tool creates it;
+// salt is the database's part of the password salt (empty for a database
+// without one).
+qint32 CreateAdmin(TFbConnection &connection, const QString &password, const QString &salt);
 qint32 AddEventType(TFbConnection &connection, const QString &name);
 qint32 AddEventStatus(TFbConnection &connection, const QString &name, int iconIndex, bool endsEvent);
 // An event entered by author (0: nobody) and assigned to the users.

@@ -3,9 +3,11 @@
 #include "fbConnection.h"
 #include "fbError.h"
 #include "fbQuery.h"
+#include "fbRun.h"
 #include "fbScript.h"
 #include "fbTransaction.h"
 #include "modDataBase.h"
+#include "modUserManager.h"
 #include "zorDemoData.h"
 #include "zorIniManager.h"
 #include "zorLocationData.h"
@@ -54,13 +56,16 @@ bool CreateAdmin(TFbConnection &connection, const QString &password)
         return false;
     }
     check.Close();
+    const std::optional<QString> salt = TUserManager(connection, nullptr).PasswordSalt();
+    if (!salt)
+        throw FbRunLastError();
     TFbQuery q(tr, QStringLiteral(
         "INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
         "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA)"));
     q.ParamByName("IMIE").SetString(QStringLiteral("Tremola"));
     q.ParamByName("NAZWISKO").SetString(QStringLiteral("Administrator"));
     q.ParamByName("LOGIN").SetString(QStringLiteral("Admin"));
-    q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password));
+    q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password, *salt));
     q.ParamByName("NOTATKA").SetString(QStringLiteral("Konto administratora programu"));
     q.Execute();
     tr.Commit();
