@@ -8,7 +8,8 @@
 -- the case-insensitive Polish collation of their domain.
 -- Deleting procedures delete one row; a row still in use (a country with
 -- regions, a region with cities, a city of an address) is refused by the
--- foreign keys and the call fails.
+-- foreign keys and the call fails, as it does for an id that names no row
+-- (E_REKORD_NIE_ISTNIEJE).
 
 SET TERM ^ ;
 
@@ -44,6 +45,7 @@ CREATE OR ALTER PROCEDURE KRAJ_USUN (ID INTEGER)
 AS
 BEGIN
   DELETE FROM KRAJE WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 CREATE OR ALTER PROCEDURE KRAJ_POBIERZ_LISTE
@@ -105,6 +107,7 @@ CREATE OR ALTER PROCEDURE REGION_USUN (ID INTEGER)
 AS
 BEGIN
   DELETE FROM REGIONY WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- The regions of a country; ID_KRAJ 0 lists the regions of every country.
@@ -175,6 +178,7 @@ CREATE OR ALTER PROCEDURE MIASTO_USUN (ID INTEGER)
 AS
 BEGIN
   DELETE FROM MIASTA WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- The cities of a region whose names contain the text (every city of the

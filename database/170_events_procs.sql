@@ -239,12 +239,14 @@ END^
 
 -- ---------------------------------------------------------------------
 -- Deletes an event with its assignments, files and its legal
--- verification, service or installation record.
+-- verification, service or installation record. An id that names no
+-- event is refused (E_REKORD_NIE_ISTNIEJE).
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_USUN (ID_ZDARZENIE INTEGER)
 AS
 BEGIN
   DELETE FROM ZDARZENIA Z WHERE Z.ID = :ID_ZDARZENIE;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------
@@ -264,7 +266,7 @@ END^
 -- ---------------------------------------------------------------------
 -- Adds (ID 0) or renames an event type.
 --   NEW_ID  the type id, -1 when another type has that name, 0 when the
---           type to change does not exist
+--           name is blank or the type to change does not exist
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_DODAJ_TYP (
   NAZWA  VARCHAR(100) CHARACTER SET UTF8,
@@ -273,7 +275,9 @@ RETURNS (NEW_ID INTEGER)
 AS
 BEGIN
   NEW_ID = 0;
-  IF (EXISTS (SELECT 1 FROM ZDARZENIA_TYPY T
+  IF (COALESCE(TRIM(NAZWA), '') = '') THEN
+    NEW_ID = 0;
+  ELSE IF (EXISTS (SELECT 1 FROM ZDARZENIA_TYPY T
                WHERE T.NAZWA = :NAZWA AND T.ID <> COALESCE(:ID, 0))) THEN
     NEW_ID = -1;
   ELSE IF (COALESCE(ID, 0) <= 0) THEN
@@ -287,20 +291,21 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes an event type. Fails while events have the type, and for the
--- reserved types (ids up to 10).
+-- Deletes an event type. Fails while events have the type, for the
+-- reserved types (ids up to 10) and for an id that names no type.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_USUN_TYP (ID INTEGER)
 AS
 BEGIN
   DELETE FROM ZDARZENIA_TYPY T WHERE T.ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------
 -- Adds (ID 0) or changes an event status. The ending flag cannot be set
 -- from the program: a new status never ends its events.
 --   NEW_ID  the status id, -1 when another status has that name, 0 when
---           the status to change does not exist
+--           the name is blank or the status to change does not exist
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_DODAJ_STATUS (
   INDEX_IKONY        INTEGER,
@@ -311,7 +316,9 @@ RETURNS (NEW_ID INTEGER)
 AS
 BEGIN
   NEW_ID = 0;
-  IF (EXISTS (SELECT 1 FROM ZDARZENIA_STATUSY S
+  IF (COALESCE(TRIM(NAZWA), '') = '') THEN
+    NEW_ID = 0;
+  ELSE IF (EXISTS (SELECT 1 FROM ZDARZENIA_STATUSY S
                WHERE S.NAZWA = :NAZWA AND S.ID <> COALESCE(:ID, 0))) THEN
     NEW_ID = -1;
   ELSE IF (COALESCE(ID, 0) <= 0) THEN
@@ -331,13 +338,14 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes an event status. Fails while events have the status, and for
--- the reserved statuses (ids up to 10).
+-- Deletes an event status. Fails while events have the status, for the
+-- reserved statuses (ids up to 10) and for an id that names no status.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_USUN_STATUS (ID INTEGER)
 AS
 BEGIN
   DELETE FROM ZDARZENIA_STATUSY S WHERE S.ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------

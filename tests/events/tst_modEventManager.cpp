@@ -439,6 +439,89 @@ private Q_SLOTS:
         QCOMPARE(e.EventDate, when);
     }
 
+    // A type or status needs a name, as every other dictionary entry does;
+    // a name of blanks adds nothing and renames nothing.
+    void blankNamesAreRefused_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("what"); // "type" or "status"
+        QTest::addColumn<bool>("rename");  // an existing entry instead of a new one
+        QTest::addColumn<QString>("name");
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            for (const char *what : {"type", "status"}) {
+                for (const bool rename : {false, true}) {
+                    const QString tag = QStringLiteral("%1: %2 %3: ").arg(TTestDatabase::ModeName(mode),
+                                        rename ? QStringLiteral("renamed") : QStringLiteral("new"),
+                                        QLatin1String(what));
+                    QTest::newRow(qPrintable(tag + QStringLiteral("empty")))
+                        << mode << QString::fromLatin1(what) << rename << QString();
+                    QTest::newRow(qPrintable(tag + QStringLiteral("blanks")))
+                        << mode << QString::fromLatin1(what) << rename << QStringLiteral("   ");
+                }
+            }
+        }
+    }
+    void blankNamesAreRefused()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, what);
+        QFETCH(bool, rename);
+        QFETCH(QString, name);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        auto c = Connect(mode);
+        TEventManager m(*c, FIni.get());
+        const bool type = what == QLatin1String("type");
+        const QString table = type ? QStringLiteral("ZDARZENIA_TYPY") : QStringLiteral("ZDARZENIA_STATUSY");
+        const qint32 id = rename ? (type ? qint32(TypeOffer) : qint32(StatusInProgress)) : 0;
+        const qint32 before = ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(NAZWA) <> ''").arg(table));
+
+        QVERIFY(type ? !m.SaveEventType(id, name) : !m.SaveEventStatus(id, 5, 2, name));
+
+        QCOMPARE(ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(NAZWA) <> ''").arg(table)), before);
+        QCOMPARE(ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), before);
+    }
+
+    // An event, type or status deleted meanwhile (by another workstation)
+    // fails to delete again: no window may report a delete that did not happen.
+    void deleteOfAMissingRowFails_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("what");
+        for (const TFbTestMode mode : TTestDatabase::Modes())
+            for (const char *what : {"event", "type", "status"})
+                QTest::newRow(qPrintable(TTestDatabase::ModeName(mode) + u' ' + QLatin1String(what)))
+                    << mode << QString::fromLatin1(what);
+    }
+    void deleteOfAMissingRowFails()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, what);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        auto c = Connect(mode);
+        TEventManager m(*c, FIni.get());
+        const QString name = QStringLiteral("Do usunięcia %1").arg(QTest::currentDataTag());
+        qint32 id = 0;
+        if (what == QLatin1String("event")) {
+            id = Save(m, UserJan, QDateTime::currentDateTime());
+        } else if (what == QLatin1String("type")) {
+            QVERIFY(m.SaveEventType(0, name));
+            id = m.LastSavedTypeId;
+        } else {
+            QVERIFY(m.SaveEventStatus(0, 5, 2, name));
+            id = m.LastSavedStatusId;
+        }
+        QVERIFY(id > 10);
+        auto remove = [&](qint32 which) {
+            return what == QLatin1String("event")  ? bool(m.DeleteEvent(which))
+                   : what == QLatin1String("type") ? bool(m.DeleteEventType(which))
+                                                   : bool(m.DeleteEventStatus(which));
+        };
+
+        QVERIFY(remove(id));
+        QVERIFY(!remove(id));
+        QVERIFY(!remove(999999));
+    }
+
     void typesAndStatusesSaveAndDelete()
     {
         auto c = Connect(TFbTestMode::Local);

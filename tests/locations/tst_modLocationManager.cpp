@@ -143,6 +143,34 @@ private Q_SLOTS:
         QVERIFY(FManager->SaveCountry(0, QStringLiteral("Słowacja")) > 0);
     }
 
+    // A row deleted meanwhile (by another workstation) fails to delete
+    // again: no window may report a delete that did not happen.
+    void deleteOfAMissingRowFails_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("country") << QStringLiteral("country");
+        QTest::newRow("region") << QStringLiteral("region");
+        QTest::newRow("city") << QStringLiteral("city");
+    }
+    void deleteOfAMissingRowFails()
+    {
+        QFETCH(QString, level);
+        const qint32 country = FDb->Country(QStringLiteral("Kraj do usunięcia %1").arg(level));
+        const qint32 region = level == QLatin1String("country") ? 0 : FDb->Region(country, QStringLiteral("Region"));
+        const qint32 city = level == QLatin1String("city") ? FDb->City(region, QStringLiteral("Miasto")) : 0;
+        auto remove = [&](qint32 id) {
+            return level == QLatin1String("country") ? bool(FManager->DeleteCountry(id))
+                   : level == QLatin1String("region") ? bool(FManager->DeleteRegion(id))
+                                                      : bool(FManager->DeleteCity(id));
+        };
+        const qint32 id = city > 0 ? city : region > 0 ? region : country;
+
+        QVERIFY(remove(id));
+        QVERIFY(!remove(id));
+        QVERIFY(!remove(999999));
+        QVERIFY(!remove(0));
+    }
+
     void gridListsFollowTheirMasters()
     {
         const qint32 a = FDb->Country(QStringLiteral("Aaa kraj"));
