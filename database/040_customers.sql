@@ -62,6 +62,33 @@ CREATE GENERATOR GEN_SZANSE_ZRODLA_ID;
 SET GENERATOR GEN_SZANSE_ZRODLA_ID TO 10;
 
 -- ---------------------------------------------------------------------
+-- NIP_CYFRY: the digits of a tax number, in order ('' for NULL or a text
+-- without digits). Tax numbers are written with or without dashes,
+-- blanks or a country prefix ("PL 123-456-78-90", "1234567890"); the
+-- saving procedures compare them by their digits.
+-- ---------------------------------------------------------------------
+SET TERM ^ ;
+CREATE FUNCTION NIP_CYFRY (NIP VARCHAR(30) CHARACTER SET UTF8)
+RETURNS VARCHAR(30) CHARACTER SET UTF8
+DETERMINISTIC
+AS
+DECLARE VARIABLE I INTEGER = 1;
+DECLARE VARIABLE N INTEGER;
+DECLARE VARIABLE C VARCHAR(1) CHARACTER SET UTF8;
+DECLARE VARIABLE CYFRY VARCHAR(30) CHARACTER SET UTF8 = '';
+BEGIN
+  N = CHAR_LENGTH(COALESCE(NIP, ''));
+  WHILE (I <= N) DO
+  BEGIN
+    C = SUBSTRING(NIP FROM I FOR 1);
+    IF (C BETWEEN '0' AND '9') THEN CYFRY = CYFRY || C;
+    I = I + 1;
+  END
+  RETURN CYFRY;
+END^
+SET TERM ; ^
+
+-- ---------------------------------------------------------------------
 -- KLIENCI: parties
 --   TYP                   1 customer, 2 producer, 3 sales chance, a party
 --                         keeps its id when it moves between 1 and 3
@@ -73,7 +100,8 @@ SET GENERATOR GEN_SZANSE_ZRODLA_ID TO 10;
 -- The head office is the address of type 3 of the party in ADRESY (at
 -- most one, see UQ_ADRESY_SIEDZIBA). Its id is the ID_ADRES of the party
 -- in procedure results. Duplicate names and NIPs are refused by the saving procedures
--- (names: one name space for customers and chances, one for producers).
+-- (names: one name space for customers and chances, one for producers;
+-- NIPs are compared by their digits, NIP_CYFRY, and stored trimmed).
 -- ---------------------------------------------------------------------
 CREATE TABLE KLIENCI (
   ID                    INTEGER NOT NULL,
@@ -102,7 +130,8 @@ CREATE TABLE KLIENCI (
 );
 CREATE INDEX IX_KLIENCI_TYP_NAZWA ON KLIENCI (TYP, NAZWA);
 CREATE INDEX IX_KLIENCI_NAZWA ON KLIENCI (NAZWA);
-CREATE INDEX IX_KLIENCI_NIP ON KLIENCI (NIP);
+-- the duplicate check of tax numbers looks parties up by their digits
+CREATE INDEX IX_KLIENCI_NIP_CYFRY ON KLIENCI COMPUTED BY (NIP_CYFRY(NIP));
 CREATE GENERATOR GEN_KLIENCI_ID;
 SET GENERATOR GEN_KLIENCI_ID TO 10;
 

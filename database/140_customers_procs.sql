@@ -9,8 +9,9 @@
 --
 -- Party types (KLIENCI.TYP): 1 customer, 2 producer, 3 sales chance.
 -- Names are unique within one name space: customers and sales chances
--- share one, producers have their own. A non-empty NIP is unique within
--- the same name space.
+-- share one, producers have their own. A NIP with digits is unique within
+-- the same name space, compared by its digits alone (NIP_CYFRY), and is
+-- stored trimmed.
 -- Per-user visibility: with WG_KONFIG = 1 a list holds only the parties
 -- linked to ID_UZYTKOWNIK in UZYTKOWNICY_KLIENCI.
 --
@@ -98,7 +99,7 @@ END^
 -- Adds (ID 0) or changes a customer (TYP 1) or producer (TYP 2) together
 -- with its head office address (street, post, city).
 --   NEW_ID         the party id, -1 a party of the same name space has
---                  this name, -2 one has this non-empty NIP, 0 failure
+--                  this name, -2 one has a NIP of the same digits, 0 failure
 --   ID_ISTNIEJACE  the id of that other party for -1 and -2, else 0
 -- A new party gets ID_AUTOR as owner. A change keeps the owner (it is
 -- changed only by KL_PROD_ZMIEN_AUTORA). A producer always carries
@@ -128,10 +129,12 @@ RETURNS (
   NEW_ID         INTEGER)
 AS
 DECLARE VARIABLE ADR INTEGER;
+DECLARE VARIABLE CYFRY VARCHAR(30) CHARACTER SET UTF8;
 BEGIN
   ID_ISTNIEJACE = 0;
   NEW_ID = 0;
   ID = COALESCE(ID, 0);
+  NIP = TRIM(NIP);
   IF (TYP IS NULL OR TYP NOT IN (1, 2)) THEN EXIT;
   IF (COALESCE(TRIM(NAZWA), '') = '') THEN EXIT;
   IF (TYP = 2 OR COALESCE(ID_TYP_KLIENT, 0) <= 0) THEN ID_TYP_KLIENT = 1;
@@ -147,10 +150,11 @@ BEGIN
   END
 
   ID_ISTNIEJACE = 0;
-  IF (COALESCE(TRIM(NIP), '') <> '') THEN
+  CYFRY = NIP_CYFRY(NIP);
+  IF (CYFRY <> '') THEN
   BEGIN
     SELECT FIRST 1 K.ID FROM KLIENCI K
-      WHERE K.NIP = TRIM(:NIP) AND K.ID <> :ID
+      WHERE NIP_CYFRY(K.NIP) = :CYFRY AND K.ID <> :ID
         AND ((:TYP = 2 AND K.TYP = 2) OR (:TYP <> 2 AND K.TYP IN (1, 3)))
       INTO :ID_ISTNIEJACE;
     IF (COALESCE(ID_ISTNIEJACE, 0) > 0) THEN
@@ -197,17 +201,25 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes a party with everything that belongs to it: its scales (as
--- customer or as producer, each with the events of its legal verification,
--- service and installation records), for a producer its scale types and
--- kinds, and (by the foreign keys) its addresses, contacts, visibility
--- links and event links. Refused (an error) while something else still
--- refers to it.
+-- Deletes a party with everything that belongs to it: the events linked
+-- to it (with their links, files and records, even when they are linked
+-- to other parties as well), its scales (as customer or as producer, each
+-- with the events of its legal verification, service and installation
+-- records), for a producer its scale types and kinds, and (by the foreign
+-- keys) its addresses, contacts and visibility links. Refused (an error)
+-- while something else still refers to it, and for an id that names no
+-- party (E_REKORD_NIE_ISTNIEJE).
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE KL_PROD_USUN (ID INTEGER)
 AS
 DECLARE VARIABLE Z INTEGER;
 BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM KLIENCI K WHERE K.ID = :ID)) THEN
+    EXCEPTION E_REKORD_NIE_ISTNIEJE;
+  FOR SELECT ZK.ID_ZDARZENIE FROM ZDARZENIA_KLIENCI ZK WHERE ZK.ID_KLIENT = :ID
+      INTO :Z
+  DO
+    DELETE FROM ZDARZENIA WHERE ID = :Z;
   FOR SELECT L.ID_ZDARZENIE
         FROM WAGI W JOIN WAGI_LEGALIZACJE L ON L.ID_WAGA = W.ID
         WHERE W.ID_KLIENT = :ID OR W.ID_PRODUCENT = :ID
@@ -232,7 +244,9 @@ END^
 -- ---------------------------------------------------------------------
 -- Makes a customer a sales chance (same id, TYP 3, unknown acquisition
 -- source, chance 0 percent).
---   STATUS  1 done, -4 the user is not the owner of the customer,
+--   STATUS  1 done, -4 the user may not move it: he is neither the
+--           owner of the customer nor an administrator (type 2) or a
+--           service technician (type 4), who may move any customer,
 --           -3 the customer still has scales (a chance has none),
 --           0 no such customer
 -- ---------------------------------------------------------------------
@@ -244,12 +258,16 @@ CREATE OR ALTER PROCEDURE KLIENT_PRZENIES_DO_SZANS (
 RETURNS (STATUS INTEGER)
 AS
 DECLARE VARIABLE AUTOR INTEGER;
+DECLARE VARIABLE TYP_U INTEGER;
 BEGIN
   STATUS = 0;
   AUTOR = NULL;
   SELECT K.ID_AUTOR FROM KLIENCI K WHERE K.ID = :ID_KLIENT AND K.TYP = 1 INTO :AUTOR;
   IF (AUTOR IS NULL) THEN EXIT;
-  IF (AUTOR <> COALESCE(ID_UZYTKOWNIK, 0) OR COALESCE(ID_UZYTKOWNIK, 0) <= 0) THEN
+  TYP_U = NULL;
+  SELECT U.TYP_UZYTKOWNIKA FROM UZYTKOWNICY U WHERE U.ID = :ID_UZYTKOWNIK AND U.ID > 0
+    INTO :TYP_U;
+  IF (TYP_U IS NULL OR (TYP_U NOT IN (2, 4) AND AUTOR <> ID_UZYTKOWNIK)) THEN
   BEGIN
     STATUS = -4;
     EXIT;
@@ -298,12 +316,14 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes an address type (system rows and types in use are refused)
+-- Deletes an address type (system rows, types in use and ids that name
+-- no type are refused)
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE PR_ADR_TYP_USUN (ID INTEGER)
 AS
 BEGIN
   DELETE FROM ADRESY_TYPY WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------
@@ -337,12 +357,14 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes a customer type (system rows and types in use are refused)
+-- Deletes a customer type (system rows, types in use and ids that name
+-- no type are refused)
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE KLIENT_TYP_USUN (ID INTEGER)
 AS
 BEGIN
   DELETE FROM KLIENCI_TYPY WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------
@@ -374,12 +396,14 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Deletes a position (refused while a contact person holds it)
+-- Deletes a position (refused while a contact person holds it, and for
+-- an id that names no position)
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE STANOW_USUN (ID INTEGER)
 AS
 BEGIN
   DELETE FROM STANOWISKA WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------
@@ -853,7 +877,8 @@ END^
 -- ---------------------------------------------------------------------
 -- Deletes an address of a party. The head office and scale installation
 -- addresses are refused (E_KLIENT_ODMOWA), an address a scale stands at
--- is refused by its foreign key.
+-- is refused by its foreign key, an address that is not one of the party
+-- by E_REKORD_NIE_ISTNIEJE.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE KL_PROD_USUN_ADRES (
   ID_KLIENT  INTEGER,
@@ -865,6 +890,7 @@ BEGIN
                  AND A.ID_TYP_ADRES + 0 IN (1, 3))) THEN
     EXCEPTION E_KLIENT_ODMOWA;
   DELETE FROM ADRESY WHERE ID = :ID_ADRES AND ID_KLIENT = :ID_KLIENT;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------
@@ -910,7 +936,8 @@ END^
 
 -- ---------------------------------------------------------------------
 -- Deletes a contact person of a party (addresses, scales and events
--- that name the person lose it)
+-- that name the person lose it); a person who is not one of the party's
+-- is refused (E_REKORD_NIE_ISTNIEJE)
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE KL_PROD_USUN_KONTAKT (
   ID_KONTAKT  INTEGER,
@@ -918,6 +945,7 @@ CREATE OR ALTER PROCEDURE KL_PROD_USUN_KONTAKT (
 AS
 BEGIN
   DELETE FROM KONTAKTY WHERE ID = :ID_KONTAKT AND ID_KLIENT = :ID_KLIENT;
+  IF (ROW_COUNT = 0) THEN EXCEPTION E_REKORD_NIE_ISTNIEJE;
 END^
 
 -- ---------------------------------------------------------------------

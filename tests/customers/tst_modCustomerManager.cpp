@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // The text columns of a party save, with values that always fit.
@@ -719,6 +721,236 @@ private Q_SLOTS:
                 QVERIFY(!s.CustomerName.isEmpty());
             }
         }
+    }
+
+    // A tax number is the same as another when its digits are: dashes,
+    // blanks and a country prefix make no other number. It is stored trimmed.
+    void nipComparesDigits_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("nip");
+        QTest::addColumn<int>("expected"); // the save's code: 1 saved, -2 same NIP
+        QTest::addColumn<QString>("stored");
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode);
+            auto row = [&](const char *tag) -> QTestData & {
+                return QTest::newRow(qPrintable(m + u' ' + QLatin1String(tag))) << mode;
+            };
+            // The seed customer has 111-222-33-44, the seed producer 555-666-77-88.
+            row("the digits alone") << "1112223344" << -2 << "";
+            row("dashes elsewhere") << "11-1222-3344" << -2 << "";
+            row("country prefix and blanks") << "PL 111 222 33 44" << -2 << "";
+            row("blanks around") << "  111-222-33-44  " << -2 << "";
+            row("one digit more") << "11122233445" << 1 << "11122233445";
+            row("new number with a prefix") << "PL-999-88-77-666" << 1 << "PL-999-88-77-666";
+            row("stored without the blanks around") << "  987-654-32-10 " << 1 << "987-654-32-10";
+            row("no digits") << "brak" << 1 << "brak";
+        }
+    }
+    void nipComparesDigits()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, nip);
+        QFETCH(int, expected);
+        QFETCH(QString, stored);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TCustomerEnv &env = TCustomerEnv::Get(mode);
+        Seed(env);
+        TPartyInput in;
+        in.Name = Unique(QStringLiteral("Numer"));
+        in.Nip = nip;
+        const int before = Parties(env);
+
+        const qint32 result = Save(*env.Customers, env, in);
+
+        if (expected != 1) {
+            QCOMPARE(result, expected);
+            QCOMPARE(Parties(env), before);
+            return;
+        }
+        QVERIFY(result > 0);
+        TCustomer c(result, *env.Module);
+        QVERIFY(c.Load());
+        QCOMPARE(c.Nip, stored);
+        // The number saved is found again in any writing of its digits; a
+        // text without digits is nobody's number.
+        in.Name = Unique(QStringLiteral("Numer"));
+        in.Nip = QStringLiteral("  %1 ").arg(stored);
+        const qint32 again = Save(*env.Customers, env, in);
+        if (stored == QLatin1String("brak"))
+            QVERIFY(again > 0);
+        else
+            QCOMPARE(again, -2);
+    }
+
+    // Administrators and service technicians move any customer to the
+    // chances; other users only their own.
+    void moveToChancesByRights_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("mover");
+        QTest::addColumn<bool>("moved");
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode);
+            for (const auto &[mover, moved] : {std::pair{"the author", true}, std::pair{"a user", false},
+                                               std::pair{"a limited-access user", false},
+                                               std::pair{"an administrator", true},
+                                               std::pair{"a service technician", true},
+                                               std::pair{"no such user", false}})
+                QTest::newRow(qPrintable(m + u' ' + QLatin1String(mover)))
+                    << mode << QString::fromLatin1(mover) << moved;
+        }
+    }
+    void moveToChancesByRights()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, mover);
+        QFETCH(bool, moved);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TCustomerEnv &env = TCustomerEnv::Get(mode);
+        TCustomerFixture &f = *env.Fix;
+        auto user = [&](int type) { return f.User(QStringLiteral("Ktoś"), Unique(QStringLiteral("Przenoszący")), type); };
+        const qint32 author = user(1);
+        const QString name = Unique(QStringLiteral("Do szans"));
+        const qint32 customer = f.Party(zorPartyType::Customer, name, env.CityA, author);
+        const qint32 who = mover == QLatin1String("the author")              ? author
+                           : mover == QLatin1String("a user")                ? user(1)
+                           : mover == QLatin1String("a limited-access user") ? user(3)
+                           : mover == QLatin1String("an administrator")      ? user(2)
+                           : mover == QLatin1String("a service technician")  ? user(4)
+                                                                             : 999999;
+
+        const int status = env.Customers->MoveCustomerToChances(customer, who, name, QString());
+
+        QCOMPARE(status >= 1, moved);
+        if (!moved)
+            QCOMPARE(status, -4);
+        QCOMPARE(CountRows(env, QStringLiteral("KLIENCI WHERE ID = %1 AND TYP = %2")
+                                    .arg(customer)
+                                    .arg(moved ? zorPartyType::Chance : zorPartyType::Customer)),
+                 1);
+    }
+
+    // A record deleted meanwhile (by another workstation) fails to delete
+    // again, and a record of another party is not deleted through this one:
+    // no window may report a delete that did not happen.
+    void deleteOfAMissingRowFails_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("what");
+        for (const TFbTestMode mode : TTestDatabase::Modes())
+            for (const char *what : {"customer", "producer", "address type", "customer type", "position", "address",
+                                     "contact"})
+                QTest::newRow(qPrintable(TTestDatabase::ModeName(mode) + u' ' + QLatin1String(what)))
+                    << mode << QString::fromLatin1(what);
+    }
+    void deleteOfAMissingRowFails()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, what);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TCustomerEnv &env = TCustomerEnv::Get(mode);
+        TCustomerFixture &f = *env.Fix;
+        TCustomerManager &m = what == QLatin1String("producer") ? *env.Producers : *env.Customers;
+        const qint32 owner = f.Party(zorPartyType::Customer, Unique(QStringLiteral("Właściciel")), env.CityA);
+        const qint32 other = f.Party(zorPartyType::Customer, Unique(QStringLiteral("Obcy")), env.CityA);
+        TCustomer c(owner, *env.Module);
+        TCustomer o(other, *env.Module);
+        const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Stanowisko")), QString());
+        std::function<bool(qint32)> remove;
+        qint32 id = 0;
+        QString table;
+        if (what == QLatin1String("customer") || what == QLatin1String("producer")) {
+            id = what == QLatin1String("customer")
+                     ? owner
+                     : f.Party(zorPartyType::Producer, Unique(QStringLiteral("Producent")), env.CityA);
+            remove = [&](qint32 x) { return bool(m.DeleteCustomer(x)); };
+            table = QStringLiteral("KLIENCI");
+        } else if (what == QLatin1String("address type")) {
+            id = m.SaveAddressType(0, Unique(QStringLiteral("Typ")));
+            remove = [&](qint32 x) { return bool(m.DeleteAddressType(x)); };
+            table = QStringLiteral("ADRESY_TYPY");
+        } else if (what == QLatin1String("customer type")) {
+            id = m.SaveCustType(0, 2, Unique(QStringLiteral("Rodzaj")));
+            remove = [&](qint32 x) { return bool(m.DeleteCustType(x)); };
+            table = QStringLiteral("KLIENCI_TYPY");
+        } else if (what == QLatin1String("position")) {
+            id = position;
+            remove = [&](qint32 x) { return bool(m.DeletePosition(x)); };
+            table = QStringLiteral("STANOWISKA");
+        } else if (what == QLatin1String("address")) {
+            id = c.SaveAddress(0, 2, env.CityB, 0, QStringLiteral("Boczna 1"), {});
+            remove = [&](qint32 x) { return c.DeleteAddress(x); };
+            table = QStringLiteral("ADRESY");
+            // Another party's address is not deleted through this party.
+            const qint32 foreign =
+                o.SaveAddress(0, 2, env.CityB, 0, QStringLiteral("Obca 2"), {});
+            QVERIFY(foreign > 0);
+            QVERIFY(!c.DeleteAddress(foreign));
+            QCOMPARE(CountRows(env, QStringLiteral("ADRESY WHERE ID = %1").arg(foreign)), 1);
+        } else {
+            id = c.SaveContact(0, position, QStringLiteral("Anna"), Unique(QStringLiteral("Kontakt")), {}, {}, {}, {});
+            remove = [&](qint32 x) { return c.DeleteContact(x); };
+            table = QStringLiteral("KONTAKTY");
+            const qint32 foreign =
+                o.SaveContact(0, position, QStringLiteral("Ewa"), Unique(QStringLiteral("Obca")), {}, {}, {}, {});
+            QVERIFY(foreign > 0);
+            QVERIFY(!c.DeleteContact(foreign));
+            QCOMPARE(CountRows(env, QStringLiteral("KONTAKTY WHERE ID = %1").arg(foreign)), 1);
+        }
+        QVERIFY(id > 0);
+
+        QVERIFY(remove(id));
+        QCOMPARE(CountRows(env, QStringLiteral("%1 WHERE ID = %2").arg(table).arg(id)), 0);
+        QVERIFY(!remove(id));
+        QVERIFY(!remove(999999));
+    }
+
+    // Deleting a party deletes every event linked to it, with the event's
+    // links, assignments and files, also when it is linked to another party
+    // as well; the events of other parties stay.
+    void deletePartyTakesItsEvents_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<int>("partyType");
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode);
+            QTest::newRow(qPrintable(m + QStringLiteral(" customer"))) << mode << int(zorPartyType::Customer);
+            QTest::newRow(qPrintable(m + QStringLiteral(" producer"))) << mode << int(zorPartyType::Producer);
+        }
+    }
+    void deletePartyTakesItsEvents()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(int, partyType);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TCustomerEnv &env = TCustomerEnv::Get(mode);
+        TCustomerFixture &f = *env.Fix;
+        TCustomerManager &m = partyType == zorPartyType::Producer ? *env.Producers : *env.Customers;
+        const qint32 party = f.Party(partyType, Unique(QStringLiteral("Usuwany")), env.CityA);
+        const qint32 other = f.Party(zorPartyType::Customer, Unique(QStringLiteral("Zostaje")), env.CityA);
+        const qint32 own = f.Event(party, QStringLiteral("ZL/1"));
+        f.Exec(QStringLiteral("INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) VALUES (%1, %2) "
+                              "RETURNING ID").arg(own).arg(env.UserId));
+        f.Exec(QStringLiteral("INSERT INTO PLIKI (ID_ZDARZENIE, NAZWA, ROZMIAR) VALUES (%1, 'a.pdf', 1) RETURNING ID")
+                   .arg(own));
+        const qint32 shared = f.Event(party, QStringLiteral("ZL/2"));
+        f.Exec(QStringLiteral("INSERT INTO ZDARZENIA_KLIENCI (ID_ZDARZENIE, ID_KLIENT) VALUES (%1, %2) RETURNING ID")
+                   .arg(shared)
+                   .arg(other));
+        const qint32 foreign = f.Event(other, QStringLiteral("ZL/3"));
+
+        QVERIFY(m.DeleteCustomer(party));
+
+        QCOMPARE(CountRows(env, QStringLiteral("ZDARZENIA WHERE ID IN (%1, %2)").arg(own).arg(shared)), 0);
+        QCOMPARE(CountRows(env, QStringLiteral("ZDARZENIA_KLIENCI WHERE ID_ZDARZENIE IN (%1, %2)").arg(own).arg(shared)),
+                 0);
+        QCOMPARE(CountRows(env, QStringLiteral("ZDARZENIA_UZYTKOWNICY WHERE ID_ZDARZENIE = %1").arg(own)), 0);
+        QCOMPARE(CountRows(env, QStringLiteral("PLIKI WHERE ID_ZDARZENIE = %1").arg(own)), 0);
+        TCustomer stays(other, *env.Module);
+        QVERIFY(stays.LoadEvents());
+        QCOMPARE(stays.Events.size(), 1);
+        QCOMPARE(stays.Events.first().Id, foreign);
     }
 
     void selectedCustomer()
