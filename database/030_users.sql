@@ -46,7 +46,7 @@ SET GENERATOR GEN_UZYTKOWNICY_ID TO 10;
 -- every password digest, so that digests worked out in advance for one
 -- database serve no other. Never changed or deleted: every stored
 -- password depends on it. A database made before this table existed has
--- none; its passwords keep the salt without it.
+-- none, and its passwords keep the salt without it.
 -- ---------------------------------------------------------------------
 CREATE TABLE UZYTKOWNICY_SOL (
   ID   INTEGER NOT NULL,

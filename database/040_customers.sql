@@ -62,9 +62,9 @@ CREATE GENERATOR GEN_SZANSE_ZRODLA_ID;
 SET GENERATOR GEN_SZANSE_ZRODLA_ID TO 10;
 
 -- ---------------------------------------------------------------------
--- NIP_CYFRY: the digits of a tax number, in order ('' for NULL or a text
--- without digits). Tax numbers are written with or without dashes,
--- blanks or a country prefix ("PL 123-456-78-90", "1234567890"); the
+-- NIP_CYFRY: the digits of a tax number, in order (empty for NULL or a
+-- text without digits). Tax numbers are written with or without dashes,
+-- blanks or a country prefix (PL 123-456-78-90 or 1234567890), so the
 -- saving procedures compare them by their digits.
 -- ---------------------------------------------------------------------
 SET TERM ^ ;
@@ -100,8 +100,8 @@ SET TERM ; ^
 -- The head office is the address of type 3 of the party in ADRESY (at
 -- most one, see UQ_ADRESY_SIEDZIBA). Its id is the ID_ADRES of the party
 -- in procedure results. Duplicate names and NIPs are refused by the saving procedures
--- (names: one name space for customers and chances, one for producers;
--- NIPs are compared by their digits, NIP_CYFRY, and stored trimmed).
+-- (names: one name space for customers and chances, one for producers,
+-- NIPs compared by their digits, NIP_CYFRY, and stored trimmed).
 -- ---------------------------------------------------------------------
 CREATE TABLE KLIENCI (
   ID                    INTEGER NOT NULL,

@@ -15,7 +15,7 @@
 -- The date window compares the event date alone, both ends included.
 --
 -- The logged-in user: a successful UZYTK_POBIERZ_BY_LOGIN remembers the
--- user's id for the rest of the connection in the context variable
+-- id of the user for the rest of the connection in the context variable
 -- USER_SESSION.TREMOLA_ID_UZYTKOWNIK (a failed one forgets it). Procedures
 -- that act for the logged-in user without a parameter for him read it
 -- there (UZYTK_USUN).
@@ -35,7 +35,7 @@ SET TERM ^ ;
 --       -1 when they match nobody (wrong login or wrong password),
 --       -2 when they match a user who is not active
 -- The other outputs are filled only for an active user, who becomes the
--- logged-in user of the connection; any other answer leaves nobody
+-- logged-in user of the connection, any other answer leaves nobody
 -- logged in.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE UZYTK_POBIERZ_BY_LOGIN (
@@ -117,7 +117,7 @@ END^
 --                password, 0 the user to change does not exist
 -- The password digest is salted with the login in lower case, so a login
 -- changed otherwise would leave the user with a password that never
--- matches again. Taking a user's login away needs no password.
+-- matches again. Taking the login of a user away needs no password.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE UZYTK_DODAJ (
   ID               INTEGER,
@@ -189,8 +189,8 @@ END^
 -- ---------------------------------------------------------------------
 -- Deletes a user, for the administrator logged in on this connection
 -- (see the top of this script). The events the user entered pass to that
--- administrator, so that they stay in somebody's events; his event
--- assignments and visibility links go with him, his other records
+-- administrator, so that they stay among the events of somebody. His
+-- event assignments and visibility links go with him, his other records
 -- (parties, production orders) get author 0 (nobody).
 -- Refused: a user that does not exist (E_REKORD_NIE_ISTNIEJE), user 0
 -- (E_REKORD_SYSTEMOWY), and every delete unless an administrator is

@@ -936,7 +936,7 @@ END^
 
 -- ---------------------------------------------------------------------
 -- Deletes a contact person of a party (addresses, scales and events
--- that name the person lose it); a person who is not one of the party's
+-- that name the person lose it). A person who is not one of the party
 -- is refused (E_REKORD_NIE_ISTNIEJE)
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE KL_PROD_USUN_KONTAKT (
