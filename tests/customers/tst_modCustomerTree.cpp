@@ -1,6 +1,9 @@
-// The customer and producer tree models against a real database: loading
-// root rows only, children on first expansion, the operations that keep
-// the trees current, sorting, search, selection and per-user visibility.
+// The customer manager's tree loaders against a real database, through
+// TCustomerManager only: RefreshTree reads the root rows only, an
+// expansion reads one level through the manager's child loader, per-user
+// visibility, the single rows read after changes, and failed reads that
+// leave the rows shown as they were. The tree's own behaviour (sorting,
+// search, operations) is tested on row fixtures in tst_modCustomerTreeModel.
 
 #include "customerFixture.h"
 #include "fbConnection.h"
@@ -8,11 +11,11 @@
 #include "modCustomerManager.h"
 #include "modCustomerTree.h"
 #include "testDatabase.h"
+#include "zorConstants.h"
 #include "zorIniManager.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
 
-#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +45,21 @@ QStringList Column(const QAbstractItemModel &m, int column, const QModelIndex &p
     return out;
 }
 
+// Counts every change a model announces.
+struct TChanges {
+    explicit TChanges(QAbstractItemModel &m)
+        : Reset(&m, &QAbstractItemModel::modelReset), Inserted(&m, &QAbstractItemModel::rowsInserted),
+          Removed(&m, &QAbstractItemModel::rowsRemoved), Changed(&m, &QAbstractItemModel::dataChanged),
+          Layout(&m, &QAbstractItemModel::layoutChanged)
+    {
+    }
+    int Count() const
+    {
+        return int(Reset.count() + Inserted.count() + Removed.count() + Changed.count() + Layout.count());
+    }
+    QSignalSpy Reset, Inserted, Removed, Changed, Layout;
+};
+
 } // namespace
 
 class TestCustomerTree : public QObject {
@@ -52,25 +70,27 @@ class TestCustomerTree : public QObject {
 
     TCustomerFixture &Fix() { return *FEnv->Fix; }
 
-    std::unique_ptr<TCustomerTreeModel> Tree(bool producers)
+    // A manager of its own (with a tree of its own) for each case.
+    std::unique_ptr<TCustomerManager> Manager(bool producers, TModuleCustomerManager *module = nullptr)
     {
-        TCustomerManager &m = producers ? *FEnv->Producers : *FEnv->Customers;
-        return std::make_unique<TCustomerTreeModel>(m, FIni.get());
+        return std::make_unique<TCustomerManager>(
+            producers ? TCustomerManager::KindProducers : TCustomerManager::KindCustomers,
+            module ? *module : *FEnv->Module, FIni.get());
     }
 
     void BuildWorld()
     {
         TCustomerFixture &f = Fix();
         const qint32 a = FEnv->CityA, b = FEnv->CityB;
-        W.P1 = f.Party(2, QStringLiteral("Radwaga Producent"), a);
-        W.P2 = f.Party(2, QStringLiteral("Axis Producent"), b);
+        W.P1 = f.Party(zorPartyType::Producer, QStringLiteral("Radwaga Producent"), a);
+        W.P2 = f.Party(zorPartyType::Producer, QStringLiteral("Axis Producent"), b);
         W.T1 = f.ScaleType(W.P1, QStringLiteral("WPT"));
         W.T2 = f.ScaleType(W.P1, QStringLiteral("PS"));
         W.K1 = f.ScaleKind(W.T1, QStringLiteral("Pomostowa"));
         W.K2 = f.ScaleKind(W.T1, QStringLiteral("Paletowa"));
-        W.C1 = f.Party(1, QStringLiteral("Cukrownia Kraków"), a);
-        W.C2 = f.Party(1, QStringLiteral("Browar Łódź"), b);
-        W.C3 = f.Party(1, QStringLiteral("Apteka Nowa"), a);
+        W.C1 = f.Party(zorPartyType::Customer, QStringLiteral("Cukrownia Kraków"), a);
+        W.C2 = f.Party(zorPartyType::Customer, QStringLiteral("Browar Łódź"), b);
+        W.C3 = f.Party(zorPartyType::Customer, QStringLiteral("Apteka Nowa"), a);
         W.Address1 = f.InstallationAddress(W.C1, b);
         W.S1 = f.Scale(W.C1, W.P1, W.K1, b, W.Address1);
         W.S2 = f.Scale(W.C1, W.P1, W.K2, b, W.Address1);
@@ -80,7 +100,7 @@ class TestCustomerTree : public QObject {
         f.Event(W.C1, QStringLiteral("ZL/1"), QStringLiteral("2024-01-01"));
     }
 
-    QModelIndex Root(TCustomerTreeModel &t, qint32 id) { return t.FindCustomerNode(id); }
+    static QModelIndex Root(const TCustomerManager &m, qint32 id) { return m.TreeModel()->FindCustomerNode(id); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -102,420 +122,105 @@ private Q_SLOTS:
         BuildWorld();
     }
 
+    void treeExistsWithTheManager()
+    {
+        auto customers = Manager(false), producers = Manager(true);
+        QVERIFY(customers->TreeModel());
+        QVERIFY(!customers->TreeModel()->IsProducerTree());
+        QVERIFY(producers->TreeModel()->IsProducerTree());
+        QCOMPARE(customers->TreeSelection(), customers->TreeModel()->Selection());
+        QCOMPARE(customers->TreeModel()->rowCount(), 0);
+        QVERIFY(!customers->TreeLoaded());
+    }
+
     void refreshReadsRootRowsOnly()
     {
-        auto t = Tree(false);
-        QVERIFY(!t->TreeLoaded);
-        QSignalSpy reset(t.get(), &QAbstractItemModel::modelReset);
-        QVERIFY(t->RefreshTree(FEnv->UserId, 1));
-        QVERIFY(t->TreeLoaded);
+        auto m = Manager(false);
+        TCustomerTreeModel &t = *m->TreeModel();
+        QSignalSpy reset(&t, &QAbstractItemModel::modelReset);
+        QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+        QVERIFY(m->TreeLoaded());
         QCOMPARE(reset.count(), 1);
-        QCOMPARE(t->columnCount(), 5);
-        QCOMPARE(Column(*t, 0), QStringList({"Apteka Nowa", "Browar Łódź", "Cukrownia Kraków"}));
-        QCOMPARE(Column(*t, 1), QStringList({"Kraków", "Łódź", "Kraków"}));
-        QCOMPARE(Column(*t, 2), QStringList({"Standardowy", "Standardowy", "Standardowy"}));
-        QCOMPARE(Text(*t, {}, 2, 4), QStringLiteral("ZL/1, ZL/2")); // the party's order numbers, oldest first
-        QCOMPARE(t->headerData(0, Qt::Horizontal).toString(), strtxtFormMainHeader_001);
-        QCOMPARE(t->headerData(4, Qt::Horizontal).toString(), strtxtFormMainHeader_002);
+        QCOMPARE(Column(t, 0), QStringList({"Apteka Nowa", "Browar Łódź", "Cukrownia Kraków"}));
+        QCOMPARE(Column(t, 1), QStringList({"Kraków", "Łódź", "Kraków"}));
+        QCOMPARE(Column(t, 2), QStringList({"Standardowy", "Standardowy", "Standardowy"}));
+        QCOMPARE(Text(t, {}, 2, 4), QStringLiteral("ZL/1, ZL/2")); // the party's order numbers, oldest first
 
-        const QModelIndex c1 = Root(*t, W.C1), c3 = Root(*t, W.C3);
-        QVERIFY(t->hasChildren(c1));        // expandable ...
-        QCOMPARE(t->rowCount(c1), 0);       // ... but nothing read yet
-        QVERIFY(t->canFetchMore(c1));
-        QVERIFY(!t->hasChildren(c3));
-        QCOMPARE(t->PartyAt(c1)->Node, c1.internalPointer());
+        const QModelIndex c1 = Root(*m, W.C1), c3 = Root(*m, W.C3);
+        const TCustomerTree *p = t.PartyAt(c1);
+        QCOMPARE(p->Id, W.C1);
+        QCOMPARE(p->PartyType, zorPartyType::Customer);
+        QCOMPARE(p->CityId, FEnv->CityA);
+        QCOMPARE(p->CustTypeId, zorSystemRow::StandardCustomerType);
+        QVERIFY(p->MainAddressId > 0);
+        QCOMPARE(p->Node, c1.internalPointer());
+        QVERIFY(t.hasChildren(c1));  // expandable ...
+        QCOMPARE(t.rowCount(c1), 0); // ... but nothing read yet
+        QVERIFY(t.canFetchMore(c1));
+        QVERIFY(!t.hasChildren(c3));
 
-        t->fetchMore(c1);
-        QCOMPARE(t->rowCount(c1), 3);
-        QVERIFY(!t->canFetchMore(c1));
-        QCOMPARE(Column(*t, 0, c1), QStringList({"Paletowa", "Pomostowa", "Pomostowa"})); // server order
-        const TScaleTree *s = t->ScaleAt(t->index(0, 0, c1));
-        QVERIFY(s);
-        QCOMPARE(s->CustomerId, W.C1);
-        QCOMPARE(s->CustomerName, QStringLiteral("Cukrownia Kraków"));
-        QCOMPARE(Text(*t, c1, 0, 3), QStringLiteral("Radwaga Producent"));
-        QCOMPARE(t->data(t->index(0, 0, c1), TCustomerTreeModel::IconIndexRole).toInt(), 1);
-        QCOMPARE(t->data(c1, TCustomerTreeModel::ItemKindRole).toInt(), int(TCustomerTreeModel::RowParty));
+        // The first expansion reads the customer's scales, in the server's order.
+        t.fetchMore(c1);
+        QCOMPARE(t.rowCount(c1), 3);
+        QVERIFY(!t.canFetchMore(c1));
+        QCOMPARE(Column(t, 0, c1), QStringList({"Paletowa", "Pomostowa", "Pomostowa"}));
+        QList<qint32> ids;
+        for (int r = 0; r < 3; ++r) {
+            const TScaleTree *s = t.ScaleAt(t.index(r, 0, c1));
+            QVERIFY(s);
+            ids.append(s->ScaleId);
+            QCOMPARE(s->CustomerId, W.C1);
+            QCOMPARE(s->CustomerName, QStringLiteral("Cukrownia Kraków"));
+            QCOMPARE(s->ProducerId, W.P1);
+            QCOMPARE(s->ProducerName, QStringLiteral("Radwaga Producent"));
+            QCOMPARE(s->TypeId, W.T1);
+            QCOMPARE(s->TypeName, QStringLiteral("WPT"));
+            QCOMPARE(s->KindId, s->KindName == QLatin1String("Pomostowa") ? W.K1 : W.K2);
+            QCOMPARE(s->CityName, s->CityId == FEnv->CityA ? QStringLiteral("Kraków") : QStringLiteral("Łódź"));
+            QVERIFY(s->AddressId > 0);
+        }
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, QList<qint32>({W.S1, W.S2, W.S3}));
+        QCOMPARE(t.ScaleAt(t.FindScaleNode(W.S1))->AddressId, W.Address1);
+        QCOMPARE(t.ScaleAt(t.FindScaleNode(W.S3))->CityId, FEnv->CityA);
+        QCOMPARE(Text(t, c1, 0, 3), QStringLiteral("Radwaga Producent"));
+
+        // Sorted by the saved column, then selected.
+        m->SelectTreeNode(W.S3, true);
+        QCOMPARE(t.ScaleAt(m->TreeSelection()->currentIndex())->ScaleId, W.S3);
     }
 
     void producerTreeLevels()
     {
-        auto t = Tree(true);
-        QVERIFY(t->RefreshTree(FEnv->UserId, 1));
-        QCOMPARE(t->columnCount(), 3);
-        QCOMPARE(Column(*t, 0), QStringList({"Axis Producent", "Radwaga Producent"}));
-        QCOMPARE(t->headerData(2, Qt::Horizontal).toString(), strtxtFormMainHeader_008);
-        const QModelIndex p1 = Root(*t, W.P1);
-        QVERIFY(!t->hasChildren(Root(*t, W.P2)));
-        t->fetchMore(p1);
-        QCOMPARE(Column(*t, 0, p1), QStringList({"PS", "WPT"}));
-        const QModelIndex ps = t->index(0, 0, p1), wpt = t->index(1, 0, p1);
-        QVERIFY(!t->hasChildren(ps)); // a type without scales
-        QVERIFY(t->hasChildren(wpt));
-        QCOMPARE(t->rowCount(wpt), 0);
-        QCOMPARE(t->data(wpt, TCustomerTreeModel::IconIndexRole).toInt(), 2);
-        QCOMPARE(t->data(p1, TCustomerTreeModel::IconIndexRole).toInt(), 0);
-        t->fetchMore(wpt);
-        QCOMPARE(t->rowCount(wpt), 4);
-        const TScaleTree *s = t->ScaleAt(t->index(0, 0, wpt));
-        QCOMPARE(s->ProducerId, W.P1);
-        QCOMPARE(s->ProducerName, QStringLiteral("Radwaga Producent"));
-        QCOMPARE(s->TypeId, W.T1);
-        QVERIFY(s->OrderNumber.isEmpty());
-        QStringList customers = Column(*t, 2, wpt);
+        auto m = Manager(true);
+        TCustomerTreeModel &t = *m->TreeModel();
+        QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+        QCOMPARE(Column(t, 0), QStringList({"Axis Producent", "Radwaga Producent"}));
+        QCOMPARE(t.PartyAt(Root(*m, W.P1))->PartyType, zorPartyType::Producer);
+        const QModelIndex p1 = Root(*m, W.P1);
+        QVERIFY(!t.hasChildren(Root(*m, W.P2)));
+        t.fetchMore(p1);
+        QCOMPARE(Column(t, 0, p1), QStringList({"PS", "WPT"}));
+        const QModelIndex ps = t.index(0, 0, p1), wpt = t.index(1, 0, p1);
+        QCOMPARE(t.ScaleTypeAt(wpt)->TypeId, W.T1);
+        QVERIFY(!t.hasChildren(ps)); // a type without scales
+        QVERIFY(t.hasChildren(wpt));
+        QCOMPARE(t.rowCount(wpt), 0);
+        t.fetchMore(wpt);
+        QCOMPARE(t.rowCount(wpt), 4);
+        for (int r = 0; r < 4; ++r) {
+            const TScaleTree *s = t.ScaleAt(t.index(r, 0, wpt));
+            QCOMPARE(s->ProducerId, W.P1);
+            QCOMPARE(s->ProducerName, QStringLiteral("Radwaga Producent"));
+            QCOMPARE(s->TypeId, W.T1);
+            QCOMPARE(s->TypeName, QStringLiteral("WPT"));
+            QVERIFY(s->OrderNumber.isEmpty());
+            QCOMPARE(s->CustomerName, s->CustomerId == W.C1 ? QStringLiteral("Cukrownia Kraków")
+                                                            : QStringLiteral("Browar Łódź"));
+        }
+        QStringList customers = Column(t, 2, wpt);
         customers.sort();
-        QCOMPARE(customers, QStringList({"Browar Łódź", "Cukrownia Kraków", "Cukrownia Kraków",
-                                         "Cukrownia Kraków"}));
-    }
-
-    void modelTester_data()
-    {
-        QTest::addColumn<bool>("producers");
-        QTest::newRow("customers") << false;
-        QTest::newRow("producers") << true;
-    }
-    void modelTester()
-    {
-        QFETCH(bool, producers);
-        auto t = Tree(producers);
-        QAbstractItemModelTester tester(t.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(t->RefreshTree(FEnv->UserId, 1));
-        // The tester reads every level (fetchMore included); then the
-        // operations run under its eye.
-        t->HeaderClicked(0);
-        t->HeaderClicked(1);
-        t->UpdateCityName(FEnv->CityB, QStringLiteral("Łódź Nowa"));
-        t->AddScaleNode(Fix().Scale(W.C2, W.P1, W.K1, FEnv->CityA));
-        t->DeleteScaleNodesOfParty(producers ? W.C1 : W.P1);
-        t->AddCustomerNode(Fix().Party(producers ? 2 : 1, QStringLiteral("Nowy"), FEnv->CityA));
-        t->DeleteCustomerNode(producers ? W.P2 : W.C3);
-        t->SortBySavedColumn();
-        QVERIFY(t->RefreshTree(FEnv->UserId, 1));
-    }
-
-    void newScaleOfPartyWithoutScales()
-    {
-        auto t = Tree(false);
-        t->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex c3 = Root(*t, W.C3);
-        QVERIFY(!t->hasChildren(c3));
-        const qint32 scale = Fix().Scale(W.C3, W.P1, W.K1, FEnv->CityA);
-        QSignalSpy changed(t.get(), &QAbstractItemModel::dataChanged);
-        t->AddScaleNode(scale);
-        QVERIFY(t->hasChildren(c3)); // a placeholder: expandable ...
-        QCOMPARE(t->rowCount(c3), 0); // ... with the scale read on expansion
-        QVERIFY(!changed.isEmpty());
-        t->fetchMore(c3);
-        QCOMPARE(t->rowCount(c3), 1);
-        QCOMPARE(t->ScaleAt(t->index(0, 0, c3))->ScaleId, scale);
-    }
-
-    void newScaleBeforeExpansion()
-    {
-        auto t = Tree(false);
-        t->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex c2 = Root(*t, W.C2);
-        const qint32 scale = Fix().Scale(W.C2, W.P1, W.K1, FEnv->CityA);
-        QSignalSpy inserted(t.get(), &QAbstractItemModel::rowsInserted);
-        t->AddScaleNode(scale);
-        QCOMPARE(inserted.count(), 0);
-        QCOMPARE(t->rowCount(c2), 0);
-        t->fetchMore(c2);
-        QCOMPARE(t->rowCount(c2), 2); // the expansion shows it
-
-        // Once expanded, a new scale is added at once.
-        const qint32 third = Fix().Scale(W.C2, W.P1, W.K2, FEnv->CityB);
-        t->AddScaleNode(third);
-        QCOMPARE(t->rowCount(c2), 3);
-        QCOMPARE(t->ScaleAt(t->index(2, 0, c2))->ScaleId, third);
-    }
-
-    void newScaleInProducersTree()
-    {
-        auto t = Tree(true);
-        t->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex p1 = Root(*t, W.P1);
-        t->fetchMore(p1);
-        const QModelIndex ps = t->FindScaleTypeNode(W.T2);
-        QVERIFY(!t->hasChildren(ps));
-        const qint32 k3 = Fix().ScaleKind(W.T2, QStringLiteral("Sklepowa"));
-        const qint32 scale = Fix().Scale(W.C3, W.P1, k3, FEnv->CityA);
-        t->AddScaleNode(scale);
-        QVERIFY(t->hasChildren(ps));
-        QCOMPARE(t->rowCount(ps), 0);
-        t->fetchMore(ps);
-        QCOMPARE(t->rowCount(ps), 1);
-        const qint32 next = Fix().Scale(W.C2, W.P1, k3, FEnv->CityA);
-        t->AddScaleNode(next);
-        QCOMPARE(t->rowCount(ps), 2);
-        QVERIFY(t->ScaleAt(t->index(1, 0, ps))->OrderNumber.isEmpty());
-        QCOMPARE(t->FindScaleNode(next), t->index(1, 0, ps));
-    }
-
-    void scaleThatIsGone()
-    {
-        auto customers = Tree(false), producers = Tree(true);
-        customers->RefreshTree(FEnv->UserId, 1);
-        producers->RefreshTree(FEnv->UserId, 1);
-        QSignalSpy c1(customers.get(), &QAbstractItemModel::dataChanged);
-        QSignalSpy c2(customers.get(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy p1(producers.get(), &QAbstractItemModel::dataChanged);
-        QSignalSpy p2(producers.get(), &QAbstractItemModel::rowsInserted);
-        customers->AddScaleNode(987654); // ID_WYJ 0
-        producers->AddScaleNode(987654);
-        customers->AddScaleNode(-5);
-        QCOMPARE(c1.count() + c2.count() + p1.count() + p2.count(), 0);
-        QVERIFY(!customers->hasChildren(Root(*customers, W.C3)));
-    }
-
-    void cityRename()
-    {
-        auto customers = Tree(false), producers = Tree(true);
-        customers->RefreshTree(FEnv->UserId, 1);
-        producers->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex c1 = Root(*customers, W.C1);
-        customers->fetchMore(c1);
-        const QModelIndex p1 = Root(*producers, W.P1);
-        producers->fetchMore(p1);
-        const QModelIndex wpt = producers->FindScaleTypeNode(W.T1);
-        producers->fetchMore(wpt);
-
-        const QString name = QStringLiteral("Łódź Widzew");
-        customers->UpdateCityName(FEnv->CityB, name);
-        producers->UpdateCityName(FEnv->CityB, name);
-        QCOMPARE(Text(*customers, {}, Root(*customers, W.C2).row(), 1), name); // customer row
-        QCOMPARE(Column(*customers, 1, c1).count(name), 2);                   // its scales at B
-        QCOMPARE(Text(*producers, {}, Root(*producers, W.P2).row(), 1), name); // producer row
-        QCOMPARE(Column(*producers, 1, wpt).count(name), 3);                  // scales below the type
-        QCOMPARE(Column(*customers, 1).count(QStringLiteral("Kraków")), 2);   // others unchanged
-    }
-
-    void deletedCustomerLeavesProducersTree()
-    {
-        auto producers = Tree(true);
-        producers->RefreshTree(FEnv->UserId, 1);
-        producers->fetchMore(Root(*producers, W.P1));
-        const QModelIndex wpt = producers->FindScaleTypeNode(W.T1);
-        producers->fetchMore(wpt);
-        QCOMPARE(producers->rowCount(wpt), 4);
-        producers->DeleteScaleNodesOfParty(W.C1); // C1 had three scales
-        QCOMPARE(producers->rowCount(wpt), 1);
-        QCOMPARE(producers->ScaleAt(producers->index(0, 0, wpt))->ScaleId, W.S4);
-
-        auto customers = Tree(false);
-        customers->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex c1 = Root(*customers, W.C1);
-        customers->fetchMore(c1);
-        customers->fetchMore(Root(*customers, W.C2));
-        customers->DeleteScaleNodesOfParty(W.P1); // the producer went
-        QCOMPARE(customers->rowCount(c1), 0);
-        QCOMPARE(customers->rowCount(Root(*customers, W.C2)), 0);
-        customers->DeleteCustomerNode(W.C1);
-        QVERIFY(!Root(*customers, W.C1).isValid());
-        QCOMPARE(customers->rowCount(), 2);
-    }
-
-    void singleRowOperations()
-    {
-        auto customers = Tree(false), producers = Tree(true);
-        customers->RefreshTree(FEnv->UserId, 1);
-        producers->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex c1 = Root(*customers, W.C1);
-        customers->fetchMore(c1);
-
-        // A new party is appended with no children; one of the other kind is not.
-        const qint32 added = Fix().Party(1, QStringLiteral("Zakład Nowy"), FEnv->CityA);
-        customers->AddCustomerNode(added);
-        producers->AddCustomerNode(added);
-        QCOMPARE(customers->rowCount(), 4);
-        QCOMPARE(producers->rowCount(), 2);
-        QCOMPARE(Text(*customers, {}, 3, 0), QStringLiteral("Zakład Nowy"));
-        QVERIFY(!customers->hasChildren(Root(*customers, added)));
-        customers->AddCustomerNode(added); // twice gives one row
-        QCOMPARE(customers->rowCount(), 4);
-
-        // A party changed elsewhere: name, type, city, and its scales' customer.
-        const qint32 type = Fix().CustType(QStringLiteral("Piekarnia"), 12);
-        Fix().Exec(QStringLiteral("UPDATE KLIENCI SET NAZWA = 'Cukrownia Nowa', ID_TYP_KLIENT = %1 WHERE ID = %2")
-                       .arg(type)
-                       .arg(W.C1));
-        customers->RefreshCustomerNode(W.C1);
-        QCOMPARE(Text(*customers, {}, c1.row(), 0), QStringLiteral("Cukrownia Nowa"));
-        QCOMPARE(Text(*customers, {}, c1.row(), 2), QStringLiteral("Piekarnia"));
-        QCOMPARE(customers->data(c1, TCustomerTreeModel::IconIndexRole).toInt(), 12);
-        QCOMPARE(customers->ScaleAt(customers->index(0, 0, c1))->CustomerName, QStringLiteral("Cukrownia Nowa"));
-
-        customers->UpdateCustType(type, 20, QStringLiteral("Piekarnia rzemieślnicza"));
-        QCOMPARE(Text(*customers, {}, c1.row(), 2), QStringLiteral("Piekarnia rzemieślnicza"));
-        QCOMPARE(customers->data(c1, TCustomerTreeModel::IconIndexRole).toInt(), 20);
-        QCOMPARE(Text(*customers, {}, Root(*customers, W.C2).row(), 2), QStringLiteral("Standardowy"));
-
-        const qint32 head = customers->PartyAt(c1)->MainAddressId;
-        customers->UpdateMainAddressCity(head, FEnv->CityB, QStringLiteral("Łódź"));
-        QCOMPARE(customers->PartyAt(c1)->CityId, FEnv->CityB);
-        customers->UpdateScaleAddressCity(W.Address1, FEnv->CityA, QStringLiteral("Kraków"));
-        QCOMPARE(Column(*customers, 1, c1), QStringList({"Kraków", "Kraków", "Kraków"}));
-
-        customers->UpdateScaleKindName(W.K2, QStringLiteral("Paletowa XL"));
-        QCOMPARE(Column(*customers, 0, c1).count(QStringLiteral("Paletowa XL")), 1);
-        customers->DeleteScaleNode(W.S1);
-        QCOMPARE(customers->rowCount(c1), 2);
-        QVERIFY(!customers->FindScaleNode(W.S1).isValid());
-    }
-
-    void scaleTypeRows()
-    {
-        auto t = Tree(true);
-        t->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex p1 = Root(*t, W.P1), p2 = Root(*t, W.P2);
-
-        // Producer without types: a new type becomes a placeholder.
-        const qint32 onP2 = Fix().ScaleType(W.P2, QStringLiteral("AX"));
-        t->AddScaleTypeNode(onP2);
-        QVERIFY(t->hasChildren(p2));
-        QCOMPARE(t->rowCount(p2), 0);
-        // Types not read yet: nothing added; the expansion shows it.
-        const qint32 third = Fix().ScaleType(W.P1, QStringLiteral("AB"));
-        t->AddScaleTypeNode(third);
-        QCOMPARE(t->rowCount(p1), 0);
-        t->fetchMore(p1);
-        QCOMPARE(t->rowCount(p1), 3);
-        // Types read: added at once, without scales.
-        const qint32 fourth = Fix().ScaleType(W.P1, QStringLiteral("ZZ"));
-        t->AddScaleTypeNode(fourth);
-        QCOMPARE(t->rowCount(p1), 4);
-        QVERIFY(!t->hasChildren(t->FindScaleTypeNode(fourth)));
-        t->AddScaleTypeNode(999999);
-        QCOMPARE(t->rowCount(p1), 4);
-
-        const QModelIndex wpt = t->FindScaleTypeNode(W.T1);
-        t->fetchMore(wpt);
-        t->UpdateScaleTypeName(W.T1, QStringLiteral("WPT-2"));
-        QCOMPARE(t->data(t->FindScaleTypeNode(W.T1)).toString(), QStringLiteral("WPT-2"));
-        QCOMPARE(t->ScaleAt(t->index(0, 0, t->FindScaleTypeNode(W.T1)))->TypeName, QStringLiteral("WPT-2"));
-        t->DeleteScaleTypeNode(fourth);
-        QVERIFY(!t->FindScaleTypeNode(fourth).isValid());
-        QCOMPARE(t->rowCount(p1), 3);
-
-        auto customers = Tree(false);
-        customers->RefreshTree(FEnv->UserId, 1);
-        customers->AddScaleTypeNode(fourth); // producers only
-        customers->DeleteScaleTypeNode(W.T1);
-        QVERIFY(!customers->FindScaleTypeNode(W.T1).isValid());
-        QCOMPARE(customers->rowCount(), 3);
-    }
-
-    void sorting()
-    {
-        auto t = Tree(false);
-        // Two parties of one name: equal keys order by ascending id.
-        const qint32 twin = Fix().Party(1, QStringLiteral("apteka nowa"), FEnv->CityB);
-        t->RefreshTree(FEnv->UserId, 1);
-        QCOMPARE(t->SortDirection(0), 0);
-
-        t->HeaderClicked(0); // first click: descending
-        QCOMPARE(t->SortColumn, 0);
-        QCOMPARE(t->SortDirection(0), 1);
-        QCOMPARE(Column(*t, 0),
-                 QStringList({"Cukrownia Kraków", "Browar Łódź", "Apteka Nowa", "apteka nowa"}));
-        t->HeaderClicked(0); // second: ascending
-        QCOMPARE(Column(*t, 0),
-                 QStringList({"Apteka Nowa", "apteka nowa", "Browar Łódź", "Cukrownia Kraków"}));
-        QCOMPARE(t->PartyAt(t->index(1, 0))->Id, twin);
-
-        t->HeaderClicked(1); // city, descending: Łódź after Kraków in Polish order
-        QCOMPARE(Column(*t, 1), QStringList({"Łódź", "Łódź", "Kraków", "Kraków"}));
-        QVERIFY(t->PartyAt(t->index(0, 0))->Id < t->PartyAt(t->index(1, 0))->Id);
-
-        // Column 4 has no rule: ascending id in either direction.
-        t->HeaderClicked(4);
-        QList<qint32> ids;
-        for (int r = 0; r < t->rowCount(); ++r)
-            ids.append(t->PartyAt(t->index(r, 0))->Id);
-        QVERIFY(std::is_sorted(ids.begin(), ids.end()));
-
-        // Children are sorted with their parents; the saved column sorts again.
-        const QModelIndex c1 = Root(*t, W.C1);
-        t->fetchMore(c1);
-        t->SortColumn = 0;
-        t->SortBySavedColumn(); // column 0 ascending, as last clicked
-        QCOMPARE(Column(*t, 0, Root(*t, W.C1)), QStringList({"Paletowa", "Pomostowa", "Pomostowa"}));
-        const qint32 added = Fix().Party(1, QStringLiteral("Aaa Pierwsza"), FEnv->CityA);
-        t->AddCustomerNode(added);
-        t->SortBySavedColumn();
-        QCOMPARE(t->PartyAt(t->index(0, 0))->Id, added);
-        t->SortColumn = 9; // not a column: nothing happens
-        t->SortBySavedColumn();
-        QCOMPARE(t->PartyAt(t->index(0, 0))->Id, added);
-    }
-
-    void producerSortRules()
-    {
-        auto t = Tree(true);
-        t->RefreshTree(FEnv->UserId, 1);
-        t->HeaderClicked(2); // no rule for producer rows: by id
-        QCOMPARE(t->PartyAt(t->index(0, 0))->Id, std::min(W.P1, W.P2));
-        const QModelIndex p1 = Root(*t, W.P1);
-        t->fetchMore(p1);
-        const QModelIndex wpt = t->FindScaleTypeNode(W.T1);
-        t->fetchMore(wpt);
-        t->HeaderClicked(2); // scale rows by customer name, ascending now
-        QCOMPARE(Column(*t, 2, t->FindScaleTypeNode(W.T1)),
-                 QStringList({"Browar Łódź", "Cukrownia Kraków", "Cukrownia Kraków", "Cukrownia Kraków"}));
-    }
-
-    void incrementalSearch_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<QString>("found");
-        QTest::newRow("start of a name") << "bro" << 0 << "Browar Łódź";
-        QTest::newRow("letter case ignored") << "CUKR" << 0 << "Cukrownia Kraków";
-        QTest::newRow("Polish letters") << "browar ŁÓ" << 0 << "Browar Łódź";
-        QTest::newRow("wraps around") << "apt" << 2 << "Apteka Nowa";
-        QTest::newRow("name shorter than the text") << "Apteka Nowa i więcej" << 0 << "Apteka Nowa";
-        QTest::newRow("starts at the last hit") << "c" << 2 << "Cukrownia Kraków";
-        QTest::newRow("no match") << "xyz" << 0 << "";
-        QTest::newRow("scale kinds are not searched") << "Pomost" << 0 << "";
-    }
-    void incrementalSearch()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, start);
-        QFETCH(QString, found);
-        auto t = Tree(false);
-        t->RefreshTree(FEnv->UserId, 1);
-        t->fetchMore(Root(*t, W.C1));
-        const int row = t->FindPartyRow(text, start);
-        QCOMPARE(row < 0 ? QString() : Text(*t, {}, row, 0), found);
-    }
-
-    void selection()
-    {
-        auto t = Tree(true);
-        t->RefreshTree(FEnv->UserId, 1);
-        QSignalSpy reveal(t.get(), &TCustomerTreeModel::RevealRequested);
-        t->SelectNodeById(W.P2, false);
-        QCOMPARE(t->Selection()->selectedRows().size(), 1);
-        QCOMPARE(t->PartyAt(t->Selection()->currentIndex())->Id, W.P2);
-        QCOMPARE(reveal.count(), 1);
-
-        t->SelectNodeById(W.S2, true); // not read yet: nothing selected
-        QVERIFY(t->Selection()->selectedRows().isEmpty());
-        t->fetchMore(Root(*t, W.P1));
-        t->fetchMore(t->FindScaleTypeNode(W.T1));
-        t->SelectNodeById(W.S2, true);
-        QCOMPARE(t->ScaleAt(t->Selection()->currentIndex())->ScaleId, W.S2);
-        QCOMPARE(reveal.last().first().value<QModelIndex>(), t->FindScaleNode(W.S2));
-        t->SelectNodeById(0, false);
-        QVERIFY(t->Selection()->selectedRows().isEmpty());
-
-        // A refresh selects the party selected before.
-        t->SelectNodeById(W.P1, false);
-        QVERIFY(t->RefreshTree(FEnv->UserId, 1));
-        QCOMPARE(t->PartyAt(t->Selection()->selectedRows().value(0))->Id, W.P1);
-        t->DeleteCustomerNode(W.P1);
-        QVERIFY(t->Selection()->selectedRows().isEmpty());
+        QCOMPARE(customers, QStringList({"Browar Łódź", "Cukrownia Kraków", "Cukrownia Kraków", "Cukrownia Kraków"}));
     }
 
     void visibility_data()
@@ -524,14 +229,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("userType");
         QTest::addColumn<bool>("setting");
         QTest::addColumn<int>("rows");
-        QTest::newRow("limited access, setting off") << false << 3 << false << 1;
-        QTest::newRow("limited access, setting on") << false << 3 << true << 1;
-        QTest::newRow("user, setting off") << false << 1 << false << 3;
-        QTest::newRow("user, setting on") << false << 1 << true << 1;
-        QTest::newRow("administrator, setting on") << false << 2 << true << 1;
-        QTest::newRow("producers: limited access") << true << 3 << false << 0;
-        QTest::newRow("producers: user, setting off") << true << 1 << false << 2;
-        QTest::newRow("producers: user, setting on") << true << 1 << true << 0;
+        QTest::newRow("limited access, setting off") << false << int(utLimitedAccess) << false << 1;
+        QTest::newRow("limited access, setting on") << false << int(utLimitedAccess) << true << 1;
+        QTest::newRow("user, setting off") << false << int(utUser) << false << 3;
+        QTest::newRow("user, setting on") << false << int(utUser) << true << 1;
+        QTest::newRow("administrator, setting on") << false << int(utAdministrator) << true << 1;
+        QTest::newRow("producers: limited access") << true << int(utLimitedAccess) << false << 0;
+        QTest::newRow("producers: user, setting off") << true << int(utUser) << false << 2;
+        QTest::newRow("producers: user, setting on") << true << int(utUser) << true << 0;
     }
     void visibility()
     {
@@ -543,29 +248,272 @@ private Q_SLOTS:
                                        userType);
         Fix().Link(user, W.C2);
         (producers ? FIni->LOAD_PROD_LIKE_CONF : FIni->LOAD_CUST_LIKE_CONF) = setting;
-        auto t = Tree(producers);
-        QVERIFY(t->RefreshTree(user, userType));
-        QCOMPARE(t->rowCount(), rows);
+        auto m = Manager(producers);
+        QVERIFY(m->RefreshTree(user, userType));
+        QCOMPARE(m->TreeModel()->rowCount(), rows);
         if (rows == 1)
-            QCOMPARE(t->PartyAt(t->index(0, 0))->Id, W.C2);
+            QCOMPARE(m->TreeModel()->PartyAt(m->TreeModel()->index(0, 0))->Id, W.C2);
+    }
+
+    void singlePartyRows()
+    {
+        auto customers = Manager(false), producers = Manager(true);
+        QVERIFY(customers->RefreshTree(FEnv->UserId, utUser));
+        QVERIFY(producers->RefreshTree(FEnv->UserId, utUser));
+        TCustomerTreeModel &c = *customers->TreeModel();
+        const QModelIndex c1 = Root(*customers, W.C1);
+        c.fetchMore(c1);
+
+        // A new party is read and appended; one of the other kind is not.
+        const qint32 type = Fix().CustType(QStringLiteral("Piekarnia"), 12);
+        const qint32 added =
+            Fix().Party(zorPartyType::Customer, QStringLiteral("Zakład Nowy"), FEnv->CityB, 0, type);
+        customers->AddCustomerNode(added);
+        producers->AddCustomerNode(added);
+        QCOMPARE(c.rowCount(), 4);
+        QCOMPARE(producers->TreeModel()->rowCount(), 2);
+        const QModelIndex row = Root(*customers, added);
+        QCOMPARE(row.row(), 3);
+        QCOMPARE(Text(c, {}, 3, 0), QStringLiteral("Zakład Nowy"));
+        QCOMPARE(Text(c, {}, 3, 1), QStringLiteral("Łódź"));
+        QCOMPARE(Text(c, {}, 3, 2), QStringLiteral("Piekarnia"));
+        QCOMPARE(c.PartyAt(row)->IconIndex, 12);
+        QCOMPARE(c.PartyAt(row)->CustTypeId, type);
+        QVERIFY(c.PartyAt(row)->MainAddressId > 0);
+        QVERIFY(!c.hasChildren(row));
+        customers->AddCustomerNode(added); // twice gives one row
+        QCOMPARE(c.rowCount(), 4);
+
+        // Ids that name no party of this kind.
+        TChanges changes(c);
+        customers->AddCustomerNode(987654);
+        customers->AddCustomerNode(0);
+        customers->AddCustomerNode(-3);
+        customers->AddCustomerNode(W.P1);
+        customers->RefreshCustomerNode(W.P1); // not in this tree
+        QCOMPARE(changes.Count(), 0);
+
+        // A party changed elsewhere: its row, and the name its scales show.
+        Fix().Exec(QStringLiteral("UPDATE KLIENCI SET NAZWA = 'Cukrownia Nowa', ID_TYP_KLIENT = %1 WHERE ID = %2")
+                       .arg(type)
+                       .arg(W.C1));
+        customers->RefreshCustomerNode(W.C1);
+        QCOMPARE(Text(c, {}, c1.row(), 0), QStringLiteral("Cukrownia Nowa"));
+        QCOMPARE(Text(c, {}, c1.row(), 2), QStringLiteral("Piekarnia"));
+        QCOMPARE(c.data(c1, TCustomerTreeModel::IconIndexRole).toInt(), 12);
+        QCOMPARE(c.rowCount(c1), 3); // the scales stay read
+        QCOMPARE(c.ScaleAt(c.index(0, 0, c1))->CustomerName, QStringLiteral("Cukrownia Nowa"));
+
+        // A party not shown (limited list) is not added by a refresh of its row.
+        const qint32 other = Fix().Party(zorPartyType::Customer, QStringLiteral("Inny"), FEnv->CityA);
+        customers->RefreshCustomerNode(other);
+        QVERIFY(!Root(*customers, other).isValid());
+    }
+
+    void singleScaleRows_data()
+    {
+        QTest::addColumn<bool>("producers");
+        QTest::addColumn<bool>("expandFirst");
+        QTest::addColumn<bool>("shownAtOnce");
+        QTest::newRow("customer without scales") << false << false << false;
+        QTest::newRow("customer's scales read") << false << true << true;
+        QTest::newRow("type without scales") << true << false << false;
+        QTest::newRow("type's scales read") << true << true << true;
+    }
+    void singleScaleRows()
+    {
+        QFETCH(bool, producers);
+        QFETCH(bool, expandFirst);
+        QFETCH(bool, shownAtOnce);
+        auto m = Manager(producers);
+        TCustomerTreeModel &t = *m->TreeModel();
+        QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+        // A new kind of the type PS (no scales yet) for a customer.
+        const qint32 kind = Fix().ScaleKind(W.T2, QStringLiteral("Sklepowa"));
+        const qint32 customer = expandFirst ? W.C2 : W.C3;
+        QModelIndex parent;
+        if (producers) {
+            t.fetchMore(Root(*m, W.P1));
+            parent = t.FindScaleTypeNode(W.T2);
+            if (expandFirst) {
+                Fix().Scale(W.C1, W.P1, kind, FEnv->CityA); // PS has a scale now
+                QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+                t.fetchMore(Root(*m, W.P1));
+                parent = t.FindScaleTypeNode(W.T2);
+            }
+        } else {
+            parent = Root(*m, customer);
+        }
+        if (expandFirst)
+            t.fetchMore(parent);
+        const int before = t.rowCount(parent);
+        QCOMPARE(t.hasChildren(parent), expandFirst);
+
+        const qint32 scale = Fix().Scale(customer, W.P1, kind, FEnv->CityB);
+        m->AddScaleNode(scale);
+        QVERIFY(t.hasChildren(parent));
+        const QModelIndex shown = t.FindScaleNode(scale);
+        QCOMPARE(shown.isValid(), shownAtOnce);
+        if (!shownAtOnce) {
+            QCOMPARE(t.rowCount(parent), 0); // a placeholder: read on expansion
+            t.fetchMore(parent);
+        } else {
+            QCOMPARE(t.rowCount(parent), before + 1);
+        }
+        const TScaleTree *s = t.ScaleAt(t.FindScaleNode(scale));
+        QVERIFY(s);
+        QCOMPARE(t.FindScaleNode(scale).parent(), parent);
+        QCOMPARE(s->KindName, QStringLiteral("Sklepowa"));
+        QCOMPARE(s->TypeId, W.T2);
+        QCOMPARE(s->CustomerId, customer);
+        QCOMPARE(s->ProducerId, W.P1);
+        QCOMPARE(s->CityName, QStringLiteral("Łódź"));
+        if (producers)
+            QVERIFY(s->OrderNumber.isEmpty());
+    }
+
+    void scaleThatIsGone()
+    {
+        auto customers = Manager(false), producers = Manager(true);
+        QVERIFY(customers->RefreshTree(FEnv->UserId, utUser));
+        QVERIFY(producers->RefreshTree(FEnv->UserId, utUser));
+        producers->TreeModel()->fetchMore(Root(*producers, W.P1));
+        TChanges c(*customers->TreeModel()), p(*producers->TreeModel());
+        customers->AddScaleNode(987654); // no such scale
+        producers->AddScaleNode(987654);
+        customers->AddScaleNode(0);
+        customers->AddScaleNode(-5);
+        producers->AddScaleTypeNode(987654);
+        customers->AddScaleTypeNode(W.T1); // producers only
+        QCOMPARE(c.Count() + p.Count(), 0);
+        QVERIFY(!customers->TreeModel()->hasChildren(Root(*customers, W.C3)));
+    }
+
+    void scaleTypeRows()
+    {
+        auto m = Manager(true);
+        TCustomerTreeModel &t = *m->TreeModel();
+        QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+        const QModelIndex p1 = Root(*m, W.P1), p2 = Root(*m, W.P2);
+
+        // Producer without types: a new type makes it expandable.
+        const qint32 onP2 = Fix().ScaleType(W.P2, QStringLiteral("AX"));
+        m->AddScaleTypeNode(onP2);
+        QVERIFY(t.hasChildren(p2));
+        QCOMPARE(t.rowCount(p2), 0);
+        t.fetchMore(p2);
+        QCOMPARE(Column(t, 0, p2), QStringList({"AX"}));
+        // Types not read yet: nothing added; the expansion shows it.
+        const qint32 third = Fix().ScaleType(W.P1, QStringLiteral("AB"));
+        m->AddScaleTypeNode(third);
+        QCOMPARE(t.rowCount(p1), 0);
+        t.fetchMore(p1);
+        QCOMPARE(t.rowCount(p1), 3);
+        // Types read: added at once, without scales, under its producer.
+        const qint32 fourth = Fix().ScaleType(W.P1, QStringLiteral("ZZ"));
+        m->AddScaleTypeNode(fourth);
+        QCOMPARE(t.rowCount(p1), 4);
+        const QModelIndex added = t.FindScaleTypeNode(fourth);
+        QCOMPARE(added.parent(), p1);
+        QCOMPARE(t.data(added).toString(), QStringLiteral("ZZ"));
+        QVERIFY(!t.hasChildren(added));
+    }
+
+    // A failed read leaves the tree as it was and is asked again: the
+    // manager's connection is cut, then attached again.
+    void failedReadKeepsTheRows_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("whole tree") << "refresh";
+        QTest::newRow("expansion") << "expand";
+        QTest::newRow("new party") << "party";
+        QTest::newRow("changed party") << "changed";
+        QTest::newRow("new scale") << "scale";
+        QTest::newRow("new scale type") << "type";
+    }
+    void failedReadKeepsTheRows()
+    {
+        QFETCH(QString, read);
+        try {
+            auto connection = TTestDatabase::SharedWithSchema(TFbTestMode::Local).Connect();
+            const TFbConnectParams params = connection->Params();
+            TModuleCustomerManager module(*connection);
+            const bool producers = read == QLatin1String("type");
+            auto m = Manager(producers, &module);
+            TCustomerTreeModel &t = *m->TreeModel();
+            QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+            const qint32 rootId = producers ? W.P1 : W.C2;
+            if (read == QLatin1String("scale") || producers)
+                t.fetchMore(Root(*m, rootId));
+            const qint32 party = Fix().Party(zorPartyType::Customer, QStringLiteral("Nowy"), FEnv->CityA);
+            const qint32 scale = Fix().Scale(W.C2, W.P1, W.K1, FEnv->CityA);
+            const qint32 type = Fix().ScaleType(W.P1, QStringLiteral("Nowy typ"));
+            Fix().Exec(QStringLiteral("UPDATE KLIENCI SET NAZWA = 'Browar Nowy' WHERE ID = %1").arg(W.C2));
+            const auto act = [&] {
+                if (read == QLatin1String("refresh"))
+                    return m->RefreshTree(FEnv->UserId, utUser);
+                if (read == QLatin1String("expand"))
+                    return t.LoadChildren(Root(*m, rootId));
+                if (read == QLatin1String("party"))
+                    m->AddCustomerNode(party);
+                else if (read == QLatin1String("changed"))
+                    m->RefreshCustomerNode(W.C2);
+                else if (read == QLatin1String("scale"))
+                    m->AddScaleNode(scale);
+                else
+                    m->AddScaleTypeNode(type);
+                return true;
+            };
+            const QStringList rows = Column(t, 0);
+            const int children = t.rowCount(Root(*m, rootId));
+
+            connection->Detach();
+            TChanges changes(t);
+            const bool answer = act();
+            if (read == QLatin1String("refresh") || read == QLatin1String("expand"))
+                QVERIFY(!answer);
+            QCOMPARE(changes.Count(), 0);
+            QCOMPARE(Column(t, 0), rows);
+            QCOMPARE(t.rowCount(Root(*m, rootId)), children);
+            QVERIFY(m->TreeLoaded());
+            if (read == QLatin1String("expand"))
+                QVERIFY(t.canFetchMore(Root(*m, rootId))); // still to be read
+
+            connection->Attach(params);
+            QVERIFY(act());
+            QVERIFY(changes.Count() > 0);
+            if (read == QLatin1String("refresh"))
+                QCOMPARE(t.rowCount(), rows.size() + 1);
+            else if (read == QLatin1String("expand"))
+                QCOMPARE(t.rowCount(Root(*m, rootId)), 2);
+            else if (read == QLatin1String("party"))
+                QVERIFY(Root(*m, party).isValid());
+            else if (read == QLatin1String("changed"))
+                QCOMPARE(t.PartyAt(Root(*m, W.C2))->Name, QStringLiteral("Browar Nowy"));
+            else if (read == QLatin1String("scale"))
+                QVERIFY(t.FindScaleNode(scale).isValid());
+            else
+                QVERIFY(t.FindScaleTypeNode(type).isValid());
+        } TREMOLA_DB_CATCH
     }
 
     // Last: it changes a procedure and restores the script.
     void failedExpansionIsRetried()
     {
-        auto t = Tree(false);
-        t->RefreshTree(FEnv->UserId, 1);
-        const QModelIndex c1 = Root(*t, W.C1);
+        auto m = Manager(false);
+        TCustomerTreeModel &t = *m->TreeModel();
+        QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+        const QModelIndex c1 = Root(*m, W.C1);
         Fix().Exec(QStringLiteral("CREATE OR ALTER PROCEDURE KLIENT_POBIERZ_WAGI_01 (ID_KLIENT INTEGER) "
                                   "RETURNS (ID INTEGER) AS BEGIN ID = 1 / 0; SUSPEND; END"));
-        QVERIFY(!t->LoadChildren(c1));
-        QCOMPARE(t->rowCount(c1), 0);
-        QVERIFY(t->canFetchMore(c1)); // still to be read
+        QVERIFY(!t.LoadChildren(c1));
+        QCOMPARE(t.rowCount(c1), 0);
+        QVERIFY(t.canFetchMore(c1)); // still to be read
         TFbScript(*FEnv->Connection)
             .RunFile(TTestDatabase::SchemaFolder() + QStringLiteral("/140_customers_procs.sql"));
-        QVERIFY(t->LoadChildren(c1));
-        QCOMPARE(t->rowCount(c1), 3);
-        QVERIFY(!t->canFetchMore(c1));
+        QVERIFY(t.LoadChildren(c1));
+        QCOMPARE(t.rowCount(c1), 3);
+        QVERIFY(!t.canFetchMore(c1));
     }
 };
 
