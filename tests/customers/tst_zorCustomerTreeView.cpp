@@ -7,6 +7,7 @@
 #include "modCustomerManager.h"
 #include "modCustomerTree.h"
 #include "testDatabase.h"
+#include "zorConstants.h"
 #include "zorCustomerImages.h"
 #include "zorCustomerTreeView.h"
 #ifdef TREMOLA_HAVE_DEMO_DATA
@@ -42,7 +43,7 @@ namespace {
                                 QStringLiteral("Samochodowa"), QStringLiteral("Sklepowa")};
     QList<qint32> producerIds;
     for (int p = 0; p < producers.size(); ++p) {
-        const qint32 id = f.Party(2, producers.at(p), cityIds.at(p % cityIds.size()));
+        const qint32 id = f.Party(zorPartyType::Producer, producers.at(p), cityIds.at(p % cityIds.size()));
         producerIds.append(id);
         for (int t = 0; t < 3; ++t) {
             const qint32 type = f.ScaleType(id, QStringLiteral("%1-%2").arg(producers.at(p).left(2).toUpper()).arg(100 + t * 50));
@@ -61,7 +62,8 @@ namespace {
     for (int t = 0; t < typeNames.size(); ++t)
         types.append(f.CustType(typeNames.at(t), 2 + t * 7));
     for (int i = 0; i < firms.size(); ++i) {
-        const qint32 c = f.Party(1, firms.at(i), cityIds.at(i % cityIds.size()), 0, types.at(i % types.size()));
+        const qint32 c = f.Party(zorPartyType::Customer, firms.at(i), cityIds.at(i % cityIds.size()),
+                                 zorUserId::Nobody, types.at(i % types.size()));
         if (i % 3 == 0)
             f.Event(c, QStringLiteral("ZS/%1/2024").arg(100 + i));
         for (int s = 0; s < i % 4; ++s) {
@@ -70,6 +72,17 @@ namespace {
         }
     }
 }
+
+// A view over the tree of a manager of its own.
+struct TShownTree {
+    std::unique_ptr<TCustomerManager> Manager;
+    std::unique_ptr<TCustomerTreeView> View;
+
+    TCustomerTreeView *get() const { return View.get(); }
+    TCustomerTreeView *operator->() const { return View.get(); }
+    TCustomerTreeView &operator*() const { return *View; }
+    explicit operator bool() const { return bool(View); }
+};
 
 } // namespace
 
@@ -81,19 +94,27 @@ class TestCustomerTreeView : public QObject {
 
     QModelIndex Root(TCustomerTreeView &v, qint32 id) { return v.Model()->FindCustomerNode(id); }
 
-    std::unique_ptr<TCustomerTreeView> View(bool producers = false)
+    // A manager makes its tree model once; each view here gets a fresh manager.
+    std::unique_ptr<TCustomerManager> Manager(bool producers)
     {
-        // A manager makes its tree model once; each view here gets a fresh one.
-        TCustomerManager &m = producers ? *FEnv->Producers : *FEnv->Customers;
-        delete m.Tree;
-        auto v = std::make_unique<TCustomerTreeView>(m, FIni.get());
+        return std::make_unique<TCustomerManager>(
+            producers ? TCustomerManager::KindProducers : TCustomerManager::KindCustomers, *FEnv->Module, FIni.get());
+    }
+
+    TShownTree View(bool producers = false)
+    {
+        TShownTree shown;
+        shown.Manager = Manager(producers);
+        auto v = std::make_unique<TCustomerTreeView>(*shown.Manager);
         v->resize(700, 300);
         v->show();
         if (!QTest::qWaitForWindowExposed(v.get()))
-            return nullptr;
-        v->Model()->RefreshTree(FEnv->UserId, 1);
+            return {};
+        if (!shown.Manager->RefreshTree(FEnv->UserId, utUser))
+            return {};
         QApplication::processEvents(); // the view lays the new rows out
-        return v;
+        shown.View = std::move(v);
+        return shown;
     }
 
 private Q_SLOTS:
@@ -107,20 +128,15 @@ private Q_SLOTS:
         FIni->LoadSettings();
         FEnv = &TCustomerEnv::Get(TFbTestMode::Local);
         TCustomerFixture &f = *FEnv->Fix;
-        P1 = f.Party(2, QStringLiteral("Radwaga"), FEnv->CityA);
+        P1 = f.Party(zorPartyType::Producer, QStringLiteral("Radwaga"), FEnv->CityA);
         const qint32 kind = f.ScaleKind(f.ScaleType(P1, QStringLiteral("WPT")), QStringLiteral("Pomostowa"));
-        C1 = f.Party(1, QStringLiteral("Apteka Nowa"), FEnv->CityA);
-        C2 = f.Party(1, QStringLiteral("Browar Łódź"), FEnv->CityB);
-        C3 = f.Party(1, QStringLiteral("Cukrownia"), FEnv->CityA);
+        C1 = f.Party(zorPartyType::Customer, QStringLiteral("Apteka Nowa"), FEnv->CityA);
+        C2 = f.Party(zorPartyType::Customer, QStringLiteral("Browar Łódź"), FEnv->CityB);
+        C3 = f.Party(zorPartyType::Customer, QStringLiteral("Cukrownia"), FEnv->CityA);
         f.Scale(C2, P1, kind, FEnv->CityB);
         f.Scale(C2, P1, kind, FEnv->CityA);
     }
-    void cleanupTestCase()
-    {
-        delete FEnv->Customers->Tree;
-        delete FEnv->Producers->Tree;
-        TCustomerEnv::DropAll();
-    }
+    void cleanupTestCase() { TCustomerEnv::DropAll(); }
 
     void setUp()
     {
@@ -128,12 +144,33 @@ private Q_SLOTS:
         QVERIFY(v);
         QVERIFY(v->selectionBehavior() == QAbstractItemView::SelectRows);
         QVERIFY(!v->expandsOnDoubleClick());
-        QCOMPARE(v->selectionModel(), v->Model()->Selection());
-        QCOMPARE(FEnv->Customers->Tree, v->Model());
-        QCOMPARE(FEnv->Customers->Images, &TCustomerImageList::Customers());
+        QCOMPARE(v->selectionModel(), v.Manager->TreeSelection());
+        QCOMPARE(v->Model(), v.Manager->TreeModel());
+        QCOMPARE(&v->Manager(), v.Manager.get());
+        QCOMPARE(v->objectName(), QStringLiteral("TreeCustomers"));
+        QCOMPARE(v->Model()->Images(), &TCustomerImageList::Customers());
         QCOMPARE(TCustomerImageList::Customers().Count(), 36);
         QCOMPARE(TCustomerImageList::Producers().Count(), 3);
         QVERIFY(!v->Model()->data(Root(*v, C1), Qt::DecorationRole).isNull());
+    }
+
+    // The tree belongs to the manager: rows read before the view was made
+    // show at once, and a second view shows the same model and selection.
+    void viewOverATreeReadBefore()
+    {
+        auto m = Manager(true);
+        QVERIFY(m->RefreshTree(FEnv->UserId, utUser));
+        m->TreeModel()->fetchMore(m->TreeModel()->FindCustomerNode(P1));
+        TCustomerTreeView v(*m);
+        QCOMPARE(v.objectName(), QStringLiteral("TreeProducers"));
+        QCOMPARE(v.model()->rowCount(), 1);
+        QCOMPARE(v.model()->rowCount(m->TreeModel()->FindCustomerNode(P1)), 1);
+        QCOMPARE(v.Model()->Images(), &TCustomerImageList::Producers());
+        m->SelectTreeNode(P1, false);
+        TCustomerTreeView second(*m);
+        QCOMPARE(second.model(), v.model());
+        QCOMPARE(second.selectionModel(), v.selectionModel());
+        QCOMPARE(second.currentIndex(), m->TreeModel()->FindCustomerNode(P1));
     }
 
     void headerClicksToggleTheDirection()
@@ -220,7 +257,7 @@ private Q_SLOTS:
         const qint32 scale = v->Model()->ScaleAt(v->model()->index(0, 0, type))->ScaleId;
         v->collapse(type);
         v->collapse(p1);
-        v->Model()->SelectNodeById(scale, true);
+        v.Manager->SelectTreeNode(scale, true);
         QVERIFY(v->isExpanded(p1));
         QVERIFY(v->isExpanded(type));
         QCOMPARE(v->Model()->ScaleAt(v->currentIndex())->ScaleId, scale);
@@ -252,13 +289,13 @@ private Q_SLOTS:
             auto *layout = new QHBoxLayout(&window);
             auto *split = new QSplitter(&window);
             layout->addWidget(split);
-            auto *left = new TCustomerTreeView(customers, FIni.get(), split);
-            auto *right = new TCustomerTreeView(producers, FIni.get(), split);
+            auto *left = new TCustomerTreeView(customers, split);
+            auto *right = new TCustomerTreeView(producers, split);
             split->setSizes({700, 560});
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QVERIFY(left->Model()->RefreshTree(0, 2));
-            QVERIFY(right->Model()->RefreshTree(0, 2));
+            QVERIFY(customers.RefreshTree(zorUserId::Nobody, utAdministrator));
+            QVERIFY(producers.RefreshTree(zorUserId::Nobody, utAdministrator));
             // Open a few rows that have children.
             for (TCustomerTreeView *v : {left, right}) {
                 int opened = 0;
