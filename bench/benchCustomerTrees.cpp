@@ -19,6 +19,7 @@
 #include "fbTransaction.h"
 #include "modCustomerManager.h"
 #include "modCustomerTree.h"
+#include "zorConstants.h"
 
 #include <QApplication>
 #include <QDir>
@@ -301,8 +302,6 @@ int main(int argc, char **argv)
                     customers, producers, scales, ManyTypes, fillTime.elapsed() / 1000.0);
 
         TModuleCustomerManager module(connection);
-        TCustomerManager customerManager(TCustomerManager::KindCustomers, module);
-        TCustomerManager producerManager(TCustomerManager::KindProducers, module);
         TFbTransaction rawTr(connection, QStringLiteral("raw"), true);
 
         std::printf("best of %d rounds, times in ms; ratio = tree / raw fetch\n", rounds);
@@ -310,33 +309,38 @@ int main(int argc, char **argv)
 
         size_t heapPerRows[2] = {0, 0};
         int rowCounts[2] = {0, 0};
+        // The whole tree as an administrator reads it: every party, no
+        // per-user limit (the raw fetch asks the same).
+        const auto refresh = [](TCustomerManager &m) {
+            if (!m.RefreshTree(zorUserId::Nobody, utAdministrator))
+                throw TFbError(QStringLiteral("RefreshTree failed"));
+        };
         for (int kind = 0; kind < 2; ++kind) {
-            TCustomerManager &m = kind == 0 ? customerManager : producerManager;
-            const qint32 partyType = m.PartyType();
             // The heap one filled tree holds.
             {
+                TCustomerManager fresh(kind, module);
                 const size_t before = HeapInUse();
-                auto model = std::make_unique<TCustomerTreeModel>(m, nullptr);
-                model->RefreshTree(0, 2);
-                rowCounts[kind] = model->rowCount();
+                refresh(fresh);
+                rowCounts[kind] = fresh.TreeModel()->rowCount();
                 heapPerRows[kind] = HeapInUse() - before;
             }
+            // One manager's tree alone, another's shown in a view.
+            TCustomerManager m(kind, module);
+            TCustomerManager viewed(kind, module);
+            const qint32 partyType = m.PartyType();
             TTiming tree, raw, treeView;
-            TCustomerTreeModel model(m, nullptr);
             QTreeView view;
             view.setUniformRowHeights(true);
-            TCustomerTreeModel viewed(m, nullptr);
-            view.setModel(&viewed);
+            view.setModel(viewed.TreeModel());
             view.resize(800, 600);
             view.show();
-            m.Tree = &model;
             for (int r = 0; r < rounds; ++r) {
                 raw = Best(raw, Measure([&] {
                                ReadAll(rawTr, SqlRoots, [&](TFbQuery &q) { q.ParamByName("TYP").SetInt(partyType); });
                            }));
-                tree = Best(tree, Measure([&] { model.RefreshTree(0, 2); }));
+                tree = Best(tree, Measure([&] { refresh(m); }));
                 treeView = Best(treeView, Measure([&] {
-                                    viewed.RefreshTree(0, 2);
+                                    refresh(viewed);
                                     QApplication::processEvents(); // the view lays the rows out
                                 }));
             }
@@ -347,8 +351,9 @@ int main(int argc, char **argv)
 
         // The first expansion of the producer with the most scale types.
         {
-            TCustomerTreeModel model(producerManager, nullptr);
-            model.RefreshTree(0, 2);
+            TCustomerManager producers(TCustomerManager::KindProducers, module);
+            TCustomerTreeModel &model = *producers.TreeModel();
+            refresh(producers);
             qint32 biggest = 0;
             {
                 TFbTransaction tr(connection);
@@ -363,13 +368,16 @@ int main(int argc, char **argv)
             TTiming expand, raw;
             int types = 0;
             for (int r = 0; r < rounds; ++r) {
-                model.RefreshTree(0, 2); // children unread again
+                refresh(producers); // children unread again
                 const QModelIndex producer = model.FindCustomerNode(biggest);
                 raw = Best(raw, Measure([&] {
                                ReadAll(rawTr, SqlTypes,
                                        [&](TFbQuery &q) { q.ParamByName("ID_PRODUCENT").SetInt(biggest); });
                            }));
-                expand = Best(expand, Measure([&] { model.fetchMore(producer); }));
+                expand = Best(expand, Measure([&] {
+                                  if (!model.LoadChildren(producer))
+                                      throw TFbError(QStringLiteral("reading the scale types failed"));
+                              }));
                 types = model.rowCount(model.FindCustomerNode(biggest));
             }
             char what[64];
