@@ -366,6 +366,14 @@ END^
 --   TYLKO_AKTYWNE  1 leaves ended events out of the count
 --   DANE_ISTNIEJA  1 when the user has an event in the window
 --                  DATA_OD to DATA_DO (both included), else 0
+-- Each user is settled on his own first: the newest 100 events he entered
+-- (IX_ZDARZENIA_AUTOR_ID) and the newest 100 he is assigned to
+-- (IX_ZDUZ_UZYTKOWNIK_ZDARZENIE), newest first, stopping at the first in
+-- the window. That costs a few reads per user, however long his history.
+-- A user it leaves open (more than 100 of either, none of them counts)
+-- is settled by the window: its events older than those already seen.
+-- When more than two users are left open, one pass over the events of
+-- the window settles every user at once instead.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE UZYTK_POBIERZ_LISTE_01 (
   DATA_OD        TIMESTAMP,
@@ -379,39 +387,137 @@ RETURNS (
   TYP_UZYTKOWNIKA  INTEGER,
   DANE_ISTNIEJA    INTEGER)
 AS
+DECLARE VARIABLE AKTYWNI INTEGER;
 DECLARE VARIABLE AKTYWNE INTEGER;
+DECLARE VARIABLE OTWARCI INTEGER;
+
+-- 1 the user has an event in the window, 0 he has none, -1 his newest
+-- events do not settle it (only with OKNO 0, OKNO 1 asks the window then)
+DECLARE FUNCTION MA_ZDARZENIA (
+  ID_U     INTEGER,
+  DATA_OD  TIMESTAMP,
+  DATA_DO  TIMESTAMP,
+  AKTYWNE  INTEGER,
+  OKNO     INTEGER) RETURNS INTEGER
+AS
+DECLARE VARIABLE ID_Z INTEGER;
+DECLARE VARIABLE DATA_Z TIMESTAMP;
+DECLARE VARIABLE ID_S INTEGER;
+DECLARE VARIABLE N INTEGER;
+DECLARE VARIABLE ID_AUTOR_OD INTEGER;
+DECLARE VARIABLE ID_PRZYDZIAL_OD INTEGER;
 BEGIN
-  AKTYWNE = COALESCE(TYLKO_AKTYWNE, 0);
-  -- One pass over the users and one over the events of the window (by the
-  -- date index, whatever the statistics say), grouped by user: the cost
-  -- follows the events of the window, not the history of each user.
-  FOR SELECT X.ID_U, MAX(X.IMIE), MAX(X.NAZWISKO), MAX(X.TYP), MAX(X.F)
-        FROM (SELECT U.ID AS ID_U, U.IMIE AS IMIE, U.NAZWISKO AS NAZWISKO,
-                     U.TYP_UZYTKOWNIKA AS TYP, 0 AS F
-                FROM UZYTKOWNICY U
-               WHERE U.ID > 0
-                 AND (COALESCE(:TYLKO_AKTYWNI, 0) = 0 OR U.AKTYWNY = 1)
-              UNION ALL
-              SELECT ZU.ID_UZYTKOWNIK, NULL, NULL, NULL, 1
-                FROM ZDARZENIA Z
-                JOIN ZDARZENIA_UZYTKOWNICY ZU ON ZU.ID_ZDARZENIE = Z.ID
+  N = 0;
+  FOR SELECT Z.ID, Z.DATA, Z.ID_STATUS FROM ZDARZENIA Z
+       WHERE Z.ID_AUTOR = :ID_U
+       ORDER BY Z.ID_AUTOR DESC, Z.ID DESC
+       ROWS 100
+        INTO :ID_Z, :DATA_Z, :ID_S
+  DO
+  BEGIN
+    N = N + 1;
+    IF (DATA_Z BETWEEN DATA_OD AND DATA_DO) THEN
+      IF (AKTYWNE = 0 OR (SELECT S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
+                           WHERE S.ID = :ID_S) = 0) THEN
+        RETURN 1;
+  END
+  ID_AUTOR_OD = IIF(N = 100, ID_Z, NULL);
+
+  N = 0;
+  FOR SELECT ZU.ID_ZDARZENIE FROM ZDARZENIA_UZYTKOWNICY ZU
+       WHERE ZU.ID_UZYTKOWNIK = :ID_U
+       ORDER BY ZU.ID_UZYTKOWNIK DESC, ZU.ID_ZDARZENIE DESC
+       ROWS 100
+        INTO :ID_Z
+  DO
+  BEGIN
+    N = N + 1;
+    IF (EXISTS (SELECT 1 FROM ZDARZENIA Z
+                 WHERE Z.ID = :ID_Z AND Z.DATA BETWEEN :DATA_OD AND :DATA_DO
+                   AND (:AKTYWNE = 0 OR (SELECT S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
+                                          WHERE S.ID = Z.ID_STATUS) = 0))) THEN
+      RETURN 1;
+  END
+  ID_PRZYDZIAL_OD = IIF(N = 100, ID_Z, NULL);
+
+  IF (ID_AUTOR_OD IS NULL AND ID_PRZYDZIAL_OD IS NULL) THEN
+    RETURN 0;
+  IF (OKNO = 0) THEN
+    RETURN -1;
+  IF (EXISTS (SELECT 1 FROM ZDARZENIA Z
                WHERE Z.DATA BETWEEN :DATA_OD AND :DATA_DO
+                 AND Z.ID_AUTOR = :ID_U AND Z.ID < :ID_AUTOR_OD
                  AND (:AKTYWNE = 0 OR (SELECT S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
                                         WHERE S.ID = Z.ID_STATUS) = 0)
-               PLAN JOIN (Z INDEX (IX_ZDARZENIA_DATA), ZU INDEX (UQ_ZDUZ))
-              UNION ALL
-              SELECT ZA.ID_AUTOR, NULL, NULL, NULL, 1
-                FROM ZDARZENIA ZA
-               WHERE ZA.DATA BETWEEN :DATA_OD AND :DATA_DO
+               PLAN (Z INDEX (IX_ZDARZENIA_DATA, FK_ZDARZENIA_AUTOR)))) THEN
+    RETURN 1;
+  IF (EXISTS (SELECT 1 FROM ZDARZENIA Z
+                JOIN ZDARZENIA_UZYTKOWNICY ZU ON ZU.ID_ZDARZENIE = Z.ID AND ZU.ID_UZYTKOWNIK = :ID_U
+               WHERE Z.DATA BETWEEN :DATA_OD AND :DATA_DO AND Z.ID < :ID_PRZYDZIAL_OD
                  AND (:AKTYWNE = 0 OR (SELECT S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
-                                        WHERE S.ID = ZA.ID_STATUS) = 0)
-               PLAN (ZA INDEX (IX_ZDARZENIA_DATA))) X
-        GROUP BY X.ID_U
-        HAVING MAX(X.TYP) IS NOT NULL
-        ORDER BY 3, 2, 1
-        INTO :ID, :IMIE, :NAZWISKO, :TYP_UZYTKOWNIKA, :DANE_ISTNIEJA
+                                        WHERE S.ID = Z.ID_STATUS) = 0)
+               PLAN JOIN (Z INDEX (IX_ZDARZENIA_DATA, PK_ZDARZENIA), ZU INDEX (UQ_ZDUZ)))) THEN
+    RETURN 1;
+  RETURN 0;
+END
+
+BEGIN
+  AKTYWNI = COALESCE(TYLKO_AKTYWNI, 0);
+  AKTYWNE = COALESCE(TYLKO_AKTYWNE, 0);
+  OTWARCI = 0;
+  FOR SELECT U.ID FROM UZYTKOWNICY U
+       WHERE U.ID > 0 AND (:AKTYWNI = 0 OR U.AKTYWNY = 1)
+        INTO :ID
   DO
-    SUSPEND;
+  BEGIN
+    IF (MA_ZDARZENIA(ID, DATA_OD, DATA_DO, AKTYWNE, 0) < 0) THEN
+      OTWARCI = OTWARCI + 1;
+    IF (OTWARCI > 2) THEN
+      LEAVE;
+  END
+
+  IF (OTWARCI <= 2) THEN
+    FOR SELECT U.ID, U.IMIE, U.NAZWISKO, U.TYP_UZYTKOWNIKA
+          FROM UZYTKOWNICY U
+         WHERE U.ID > 0 AND (:AKTYWNI = 0 OR U.AKTYWNY = 1)
+         ORDER BY U.NAZWISKO, U.IMIE, U.ID
+          INTO :ID, :IMIE, :NAZWISKO, :TYP_UZYTKOWNIKA
+    DO
+    BEGIN
+      DANE_ISTNIEJA = MA_ZDARZENIA(ID, DATA_OD, DATA_DO, AKTYWNE, 1);
+      SUSPEND;
+    END
+  ELSE
+    -- Every user (flag 0) and the users of every event of the window
+    -- (flag 1: its author and its assigned users), grouped on the user id
+    -- alone, then joined to the users by their key.
+    FOR SELECT U.ID, U.IMIE, U.NAZWISKO, U.TYP_UZYTKOWNIKA, G.F
+          FROM (SELECT X.ID_U AS ID_U, MAX(X.F) AS F
+                  FROM (SELECT U0.ID AS ID_U, 0 AS F
+                          FROM UZYTKOWNICY U0
+                         WHERE U0.ID > 0 AND (:AKTYWNI = 0 OR U0.AKTYWNY = 1)
+                        UNION ALL
+                        SELECT ZU.ID_UZYTKOWNIK, 1
+                          FROM ZDARZENIA Z
+                          JOIN ZDARZENIA_UZYTKOWNICY ZU ON ZU.ID_ZDARZENIE = Z.ID
+                         WHERE Z.DATA BETWEEN :DATA_OD AND :DATA_DO
+                           AND (:AKTYWNE = 0 OR (SELECT S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
+                                                  WHERE S.ID = Z.ID_STATUS) = 0)
+                         PLAN JOIN (Z INDEX (IX_ZDARZENIA_DATA), ZU INDEX (UQ_ZDUZ))
+                        UNION ALL
+                        SELECT ZA.ID_AUTOR, 1
+                          FROM ZDARZENIA ZA
+                         WHERE ZA.DATA BETWEEN :DATA_OD AND :DATA_DO
+                           AND (:AKTYWNE = 0 OR (SELECT S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
+                                                  WHERE S.ID = ZA.ID_STATUS) = 0)
+                         PLAN (ZA INDEX (IX_ZDARZENIA_DATA))) X
+                 GROUP BY X.ID_U) G
+          JOIN UZYTKOWNICY U ON U.ID = G.ID_U
+         WHERE U.ID > 0 AND (:AKTYWNI = 0 OR U.AKTYWNY = 1)
+         ORDER BY U.NAZWISKO, U.IMIE, U.ID
+          INTO :ID, :IMIE, :NAZWISKO, :TYP_UZYTKOWNIKA, :DANE_ISTNIEJA
+    DO
+      SUSPEND;
 END^
 
 -- ---------------------------------------------------------------------

@@ -140,6 +140,71 @@ private Q_SLOTS:
         QVERIFY(!Tree()->hasChildren(Tree()->UserIndex(FCel)));
     }
 
+    // Users with long histories: the event that decides the expand button
+    // is older than their newest hundred, which lie outside the window. One
+    // such user is settled on his own, three make the server read the
+    // whole window; the answer must be the same either way.
+    void longHistoriesDecideTheExpandButtonExactly_data()
+    {
+        QTest::addColumn<int>("count");        // users with a long history
+        QTest::addColumn<bool>("asAuthor");    // the history entered by them, else assigned to them
+        QTest::addColumn<int>("decisive");     // the older event in the window: 0 none, 1 open, 2 ended
+        QTest::addColumn<bool>("expandable");
+        for (const int count : {1, 3}) {
+            for (const bool asAuthor : {false, true}) {
+                const char *how = asAuthor ? "entered" : "assigned";
+                QTest::addRow("%d, %s, open event", count, how) << count << asAuthor << 1 << true;
+                QTest::addRow("%d, %s, ended event", count, how) << count << asAuthor << 2 << false;
+                QTest::addRow("%d, %s, no event", count, how) << count << asAuthor << 0 << false;
+            }
+        }
+    }
+    void longHistoriesDecideTheExpandButtonExactly()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, asAuthor);
+        QFETCH(int, decisive);
+        QFETCH(bool, expandable);
+        const QString old = FNow.addDays(-100).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QList<qint32> ids;
+        for (int i = 0; i < count; ++i) {
+            const qint32 id = NewUser(QStringLiteral("Jan"), QStringLiteral("Historyk %1").arg(i), true);
+            QVERIFY(id > 0);
+            ids << id;
+            const qint32 author = asAuthor ? id : 0;
+            const QList<qint32> assigned = asAuthor ? QList<qint32>{} : QList<qint32>{id};
+            try {
+                if (decisive > 0)
+                    fx::AddEvent(*FConn, FVisit, decisive == 1 ? fx::StatusOpen : fx::StatusEnded, FNow.addDays(-2),
+                                 author, assigned);
+                // 120 old events, one row each from a system table that has more.
+                const QString tag = QStringLiteral("dawne %1").arg(id);
+                fx::Exec(*FConn, QStringLiteral("INSERT INTO ZDARZENIA (ID_TYP, ID_STATUS, DATA, OPIS, ID_AUTOR) "
+                                                "SELECT FIRST 120 %1, %2, TIMESTAMP '%3', '%4', %5 "
+                                                "FROM RDB$RELATION_FIELDS")
+                                     .arg(FVisit).arg(fx::StatusOpen).arg(old, tag).arg(author));
+                if (!asAuthor)
+                    fx::Exec(*FConn, QStringLiteral("INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) "
+                                                    "SELECT Z.ID, %1 FROM ZDARZENIA Z WHERE Z.OPIS = '%2'")
+                                         .arg(id).arg(tag));
+            }
+            TREMOLA_DB_CATCH
+        }
+        QVERIFY(FUsers->RefreshUserTree());
+        for (const qint32 id : ids)
+            QCOMPARE(Tree()->hasChildren(Tree()->UserIndex(id)), expandable);
+        // The users of the common fixture are settled as before.
+        QVERIFY(Tree()->hasChildren(Tree()->UserIndex(FAdamski)));
+        QVERIFY(!Tree()->hasChildren(Tree()->UserIndex(FBak)));
+        QVERIFY(!Tree()->hasChildren(Tree()->UserIndex(FCel)));
+        // Expanding one of them lists exactly the decisive event.
+        const QModelIndex first = Tree()->UserIndex(ids.first());
+        if (expandable) {
+            Tree()->fetchMore(first);
+            QCOMPARE(Tree()->rowCount(first), 1);
+        }
+    }
+
     void serverOrderIsPolishAlphabetical()
     {
         const qint32 mazur = NewUser(QStringLiteral("Jan"), QStringLiteral("Mazur"), true);
