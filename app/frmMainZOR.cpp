@@ -12,15 +12,19 @@
 #include "modUserManager.h"
 #include "modCommonDbFunctions.h"
 #include "modDataBase.h"
+#include "fbConnection.h"
 #include "zorChildWindows.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
 #include "zorPaths.h"
 #include "zorResources.h"
+#include "zorSchema.h"
+#include "zorShutdown.h"
 #include "zorStyle.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -55,8 +59,13 @@ TFormMainZor::TFormMainZor()
         about.exec();
     });
     on("AkcConfigShow", [this] {
-        if (!FIni || !QFile::exists(FIni->FileName))
+        if (!FIni)
             return;
+        if (!QFile::exists(FIni->FileName)) {
+            ShowErrorMessage(zorFormat(strtxtSettingsFile_006, QDir::toNativeSeparators(FIni->FileName),
+                                       zorSchema::RecreateCommand(true, QString(), zorPaths::LocalDatabaseFile())));
+            return;
+        }
         TFormConfig config(FIni.get(), UserType(), this, this);
         config.exec();
     });
@@ -94,6 +103,7 @@ TFormMainZor::TFormMainZor()
 
 TFormMainZor::~TFormMainZor()
 {
+    zorShutdown::SetCloseDatabase(nullptr);
     // The panes report their hiding while the window is torn down; nothing
     // here may listen any more.
     for (QDockWidget *pane : FPanes)
@@ -127,26 +137,34 @@ TFormMainZor::TStartResult TFormMainZor::CreateMain()
     TzorProgress::SetEnabled(false);
     TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish);
 
-    const QString settingsFile = zorPaths::SettingsFile();
-    if (!QFile::exists(settingsFile)) {
-        ShowErrorMessage(strtxtMain_001);
+    if (!LoadSettingsFile())
         return StartNoSettings;
-    }
-    FIni = std::make_unique<TIniManager>(settingsFile);
-    FIni->LoadSettings();
     if (!TModuleDispacher::SetActiveLanguage(FIni->LANGUAGE_IDX))
         TModuleDispacher::SetActiveLanguage(TModuleDispacher::English);
+    if (!FIni->Repaired().isEmpty())
+        ShowInfoMessage(zorFormat(strtxtSettingsFile_004, QDir::toNativeSeparators(FIni->FileName),
+                                  FIni->Repaired().join(QStringLiteral(", "))));
 
     if (!FDataBase)
         FDataBase = std::make_unique<TModuleDataBase>(FIni.get());
+    // A signal ends the run with the work rolled back and the database closed.
+    zorShutdown::SetCloseDatabase([this] {
+        if (FDataBase)
+            FDataBase->CloseConnection();
+    });
     ApplyStyle(FIni->VIEW_STYLE_FORMS);
     CreateManagers();
+
+    // An unfinished local database is refused before anyone tries to log in
+    // to it (its login procedures may be missing).
+    if (FIni->DB_IS_LOCAL && !IsLocalSchemaComplete(zorPaths::LocalDatabaseFile()))
+        return StartIncompleteDatabase;
 
     // The login window connects in the chosen mode and checks the user.
     {
         TFormUserLogin login(FIni.get(), FDataBase.get(), FUserManager.get(), zorPaths::LocalDatabaseFile());
         const bool accepted = LoginAnswer ? LoginAnswer(login) : login.exec() == QDialog::Accepted;
-        if (!accepted)
+        if (!accepted || zorShutdown::IsEnding())
             return StartLoginCancelled;
     }
 
@@ -159,6 +177,12 @@ TFormMainZor::TStartResult TFormMainZor::CreateMain()
         FSplash->close();
         return StartNoConnection;
     }
+    if (zorSchema::Check(FDataBase->Connection()) == zorSchema::TState::Incomplete) {
+        FSplash->close();
+        ShowIncompleteDatabase();
+        FDataBase->CloseConnection();
+        return StartIncompleteDatabase;
+    }
     FCommon = std::make_unique<TModuleCommonFunctions>(FDataBase->Connection());
 
     CreateTrees();
@@ -167,6 +191,60 @@ TFormMainZor::TStartResult TFormMainZor::CreateMain()
     UpdatePaneTicks();
     showMaximized();
     return StartOk;
+}
+
+bool TFormMainZor::LoadSettingsFile()
+{
+    const QString settingsFile = zorPaths::SettingsFile();
+    const QString shown = QDir::toNativeSeparators(settingsFile);
+    if (!QFile::exists(settingsFile)) {
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_001, shown,
+                                   zorSchema::RecreateCommand(true, QString(), zorPaths::LocalDatabaseFile())));
+        return false;
+    }
+    // Folders and files made by older versions were open to every user of
+    // the computer; the settings hold the server password.
+    zorPaths::EnsureDataFolders();
+    zorPaths::MakeOwnerOnly(settingsFile);
+    FIni = std::make_unique<TIniManager>(settingsFile);
+    switch (FIni->LoadSettings()) {
+    case TIniManager::TLoad::Loaded:
+        return true;
+    case TIniManager::TLoad::Missing:
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_001, shown,
+                                   zorSchema::RecreateCommand(true, QString(), zorPaths::LocalDatabaseFile())));
+        return false;
+    case TIniManager::TLoad::Unreadable:
+        break;
+    }
+    if (!AskConfirmation(zorFormat(strtxtSettingsFile_002, shown,
+                                   QDir::toNativeSeparators(TIniManager::BackupFileName(settingsFile)))))
+        return false;
+    if (!FIni->StartFromDefaults()) {
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_005, shown));
+        return false;
+    }
+    return true;
+}
+
+bool TFormMainZor::IsLocalSchemaComplete(const QString &databaseFile)
+{
+    // A file that is missing or cannot be opened is the login's to report,
+    // with its cause.
+    if (!QFile::exists(databaseFile) || !FDataBase->ConnectLocal(databaseFile))
+        return true;
+    const bool incomplete = zorSchema::Check(FDataBase->Connection()) == zorSchema::TState::Incomplete;
+    FDataBase->CloseConnection();
+    if (incomplete)
+        ShowIncompleteDatabase();
+    return !incomplete;
+}
+
+void TFormMainZor::ShowIncompleteDatabase()
+{
+    const TFbConnectParams p = FDataBase->Connection().Params();
+    const QString host = p.port > 0 ? p.host + u'/' + QString::number(p.port) : p.host;
+    ShowErrorMessage(zorSchema::IncompleteMessage(p.local, host, p.database));
 }
 
 QMdiSubWindow *TFormMainZor::FindChildWindow(const char *className, int id) const

@@ -42,7 +42,13 @@ public:
     enum TPane { PaneCustomers, PaneProducers, PaneEvents, PaneUsers, PaneChances, PaneCount };
 
     // Results of start-up.
-    enum TStartResult { StartOk = 0, StartNoSettings = 1, StartLoginCancelled = 2, StartNoConnection = 3 };
+    enum TStartResult {
+        StartOk = 0,
+        StartNoSettings = 1,
+        StartLoginCancelled = 2,
+        StartNoConnection = 3,
+        StartIncompleteDatabase = 4,
+    };
 
     TFormMainZor();
     ~TFormMainZor() override;
@@ -96,6 +102,14 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    // Reads the settings file; a missing or unreadable one is reported (an
+    // unreadable one may be replaced by the initial values). False: the
+    // program ends.
+    bool LoadSettingsFile();
+    // False (after the message) when the local database file exists, opens
+    // and lacks the row that marks a finished database.
+    bool IsLocalSchemaComplete(const QString &databaseFile);
+    void ShowIncompleteDatabase();
     void BuildActions();
     void BuildMenus();
     void BuildPanes();

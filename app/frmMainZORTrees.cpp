@@ -170,7 +170,7 @@ void TFormMainZor::ApplyLimitedAccess()
     // A limited-access user never sees the users pane nor changes users.
     if (UserType() != utLimitedAccess)
         return;
-    FIni->LOAD_USERS = false;
+    FIni->SwitchOffUsersForSession(); // for this run only, never saved
     FUserManager->SetTreeLoaded(false);
     for (const char *name : {"AkcTabUser", "AkcConfUsrCust", "AkcConfUsrProd", "AkcConfUsrChance", "AkcUserAdd",
                              "AkcUserEdit", "AkcUserDel", "AkcUserRefreshTree", "AkcUserAddEvent", "AkcViewUser"})

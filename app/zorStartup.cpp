@@ -1,5 +1,7 @@
 #include "zorStartup.h"
 
+#include "zorShutdown.h"
+
 #include "fbConnection.h"
 #include "frmMainZOR.h"
 
@@ -13,12 +15,19 @@ void zorInitApplication(QApplication &app)
     // The embedded engine must find a usable lock folder before the first
     // database is opened.
     TFbConnection::PrepareEmbeddedEngine();
+    // SIGTERM and SIGINT end the program cleanly, in place of the client
+    // library's own handling.
+    zorShutdown::Install();
 }
 
 int zorRunProgram(QApplication &app)
 {
     TFormMainZor main;
-    switch (main.CreateMain()) {
+    const TFormMainZor::TStartResult started = main.CreateMain();
+    // A signal during start-up: the database is closed, nothing more runs.
+    if (zorShutdown::IsEnding())
+        return 0;
+    switch (started) {
     case TFormMainZor::StartOk:
         return app.exec();
     case TFormMainZor::StartLoginCancelled:

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGridLayout>
@@ -203,7 +204,9 @@ void TFormConfig::LoadValues()
     FLoadCustomers->setChecked(FIni->LOAD_CUSTOMERS);
     FLoadProducers->setChecked(FIni->LOAD_PRODUCERS);
     FLoadEvents->setChecked(FIni->LOAD_EVENTS);
-    FLoadUsers->setChecked(FIni->LOAD_USERS);
+    // The stored value: a limited-access user's run switches it off in
+    // memory only.
+    FLoadUsers->setChecked(FIni->Options().LOAD_USERS);
     FDaysBack->SetValue(FIni->LOAD_EVENT_DAY_START);
     FDaysForward->SetValue(FIni->LOAD_EVENT_DAY_STOP);
     FDontLoadInactive->setChecked(FIni->DONT_LOAD_UNACTIVE_USERS);
@@ -317,7 +320,8 @@ void TFormConfig::OkClick()
     o.LOAD_CUSTOMERS = FLoadCustomers->isChecked();
     o.LOAD_PRODUCERS = FLoadProducers->isChecked();
     o.LOAD_EVENTS = FLoadEvents->isChecked();
-    o.LOAD_USERS = FLoadUsers->isChecked();
+    if (FUserType != utLimitedAccess)
+        o.LOAD_USERS = FLoadUsers->isChecked();
     o.LOAD_EVENT_DAY_START = back;
     o.LOAD_EVENT_DAY_STOP = forward;
     o.DONT_LOAD_UNACTIVE_USERS = FDontLoadInactive->isChecked();
@@ -328,8 +332,11 @@ void TFormConfig::OkClick()
     o.UPDATE_FILE_ON_DISK = FUpdateFileOnDisk->isChecked();
     o.VIEW_STYLE_FORMS = CheckedStyleCode();
     o.LANGUAGE_IDX = FLanguage->currentIndex() + 1;
-    if (!FIni->SaveOptions(o))
-        return; // the file has gone: the window stays open
+    if (!FIni->SaveOptions(o)) {
+        // The file has gone or cannot be written: the window stays open.
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
+        return;
+    }
     if (o.LANGUAGE_IDX != TModuleDispacher::ActiveLanguage())
         TModuleDispacher::SetActiveLanguage(o.LANGUAGE_IDX);
     accept();

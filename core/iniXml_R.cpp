@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace {
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}
+
 const char *TIniXml::EmptyFileText()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION>\n</CONFIGURATION>\n";
@@ -15,7 +19,7 @@ TIniXml::TIniXml(const QString &fileName)
         return;
     if (!QFile::exists(FFileName)) {
         QFile f(FFileName);
-        if (!f.open(QIODevice::WriteOnly))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly) || !f.setPermissions(OwnerOnly))
             return;
         const QByteArray empty(EmptyFileText());
         if (f.write(empty) != empty.size())
@@ -24,9 +28,10 @@ TIniXml::TIniXml(const QString &fileName)
     QFile f(FFileName);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    // A file that is not XML, or has no root, stays untouched on disk: saving
-    // an empty document over it would throw the user's settings away.
-    if (!FDoc.setContent(&f) || FDoc.documentElement().isNull())
+    // A file that is not XML, or not a settings document, stays untouched on
+    // disk: saving an empty document over it would throw the user's settings
+    // away.
+    if (!FDoc.setContent(&f) || FDoc.documentElement().tagName() != QLatin1String(RootName))
         return;
     FUsable = true;
 }
@@ -41,7 +46,9 @@ bool TIniXml::Save()
     if (!FUsable || !FModified)
         return true;
     QSaveFile f(FFileName);
-    if (!f.open(QIODevice::WriteOnly))
+    // The new file replaces the old one: it gets the owner-only mode before
+    // it is given the file's name.
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(OwnerOnly))
         return false;
     QByteArray text = FDoc.toByteArray(2);
     if (!text.startsWith("<?xml"))
@@ -49,6 +56,31 @@ bool TIniXml::Save()
     if (f.write(text) != text.size() || !f.commit())
         return false;
     FModified = false;
+    return true;
+}
+
+bool TIniXml::HasSection(const QString &section) const
+{
+    return FUsable && !FDoc.documentElement().firstChildElement(section).isNull();
+}
+
+bool TIniXml::HasKey(const QString &section, const QString &key) const
+{
+    if (!FUsable)
+        return false;
+    const QDomElement parent = section.isEmpty() ? FDoc.documentElement()
+                                                 : FDoc.documentElement().firstChildElement(section);
+    return !parent.isNull() && !parent.firstChildElement(key).isNull();
+}
+
+bool TIniXml::AddSection(const QString &section)
+{
+    if (!FUsable)
+        return false;
+    if (HasSection(section))
+        return true;
+    FDoc.documentElement().appendChild(FDoc.createElement(section));
+    FModified = true;
     return true;
 }
 

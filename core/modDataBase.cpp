@@ -96,7 +96,9 @@ TRemoteParams TModuleDataBase::ReadParamsFile(const QString &path)
 bool TModuleDataBase::WriteParamsFile(const QString &path, const TRemoteParams &params)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    // It holds the server password: owner only, made so and kept so.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, ownerOnly) || !f.setPermissions(ownerOnly))
         return false;
     QTextStream out(&f);
     out << "Tremola DB\n";

@@ -4,6 +4,7 @@
 #include "zorEncryptStr.h"
 
 #include <QFile>
+#include <QList>
 
 using namespace zorIniKeys;
 
@@ -38,33 +39,95 @@ void TIniManager::SetDefaults()
     LANGUAGE_IDX = o.LANGUAGE_IDX;
 }
 
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+struct TInitialValue {
+    QString Section;
+    QString Key;
+    QString Text;
+};
+
+// Every key of the file with its initial value, in the file's order.
+QList<TInitialValue> InitialValues()
+{
+    const TIniOptions o;
+    const auto flag = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {
+        {DATABASE, QStringLiteral("DB_IS_LOCAL"), flag(true)},
+        {DATABASE, QStringLiteral("IP_HOST"), QString()},
+        {DATABASE, QStringLiteral("ALIAS"), QString()},
+        {DATABASE, QStringLiteral("DB_PARAMS_PATH"), QString()},
+        {LOADING_DATA, QStringLiteral("LOAD_CUSTOMERS"), flag(o.LOAD_CUSTOMERS)},
+        {LOADING_DATA, QStringLiteral("LOAD_PRODUCERS"), flag(o.LOAD_PRODUCERS)},
+        {LOADING_DATA, QStringLiteral("LOAD_EVENTS"), flag(o.LOAD_EVENTS)},
+        {LOADING_DATA, QStringLiteral("LOAD_USERS"), flag(o.LOAD_USERS)},
+        {LOADING_DATA, QStringLiteral("DONT_LOAD_UNACTIVE_USERS"), flag(o.DONT_LOAD_UNACTIVE_USERS)},
+        {LOADING_DATA, QStringLiteral("DONT_LOAD_ENDED_EVENTS"), flag(o.DONT_LOAD_ENDED_EVENTS)},
+        {LOADING_DATA, QStringLiteral("LOAD_EVENT_DAY_START"), QString::number(o.LOAD_EVENT_DAY_START)},
+        {LOADING_DATA, QStringLiteral("LOAD_EVENT_DAY_STOP"), QString::number(o.LOAD_EVENT_DAY_STOP)},
+        {LOADING_DATA, QStringLiteral("LOAD_CUST_LIKE_CONF"), flag(o.LOAD_CUST_LIKE_CONF)},
+        {LOADING_DATA, QStringLiteral("LOAD_PROD_LIKE_CONF"), flag(o.LOAD_PROD_LIKE_CONF)},
+        {LOADING_DATA, QStringLiteral("EVENT_REMINDS_ONLY_FOR_ADMIN"), flag(o.EVENT_REMINDS_ONLY_FOR_ADMIN)},
+        {LOGIN, QStringLiteral("LAST_LOGIN"), QString()},
+        {VIEW_STYLE, QStringLiteral("VIEW_STYLE_FORMS"), QString::number(o.VIEW_STYLE_FORMS)},
+        {FILE_SETTINGS, QStringLiteral("UPDATE_FILE_ON_DISK"), flag(o.UPDATE_FILE_ON_DISK)},
+        {LANGUAGE, QStringLiteral("LANGUAGE_IDX"), QString::number(o.LANGUAGE_IDX)},
+    };
+}
+
+// Adds every missing section and key with its initial value; added
+// receives the names of whole sections and of single keys added.
+bool AddMissing(TIniXml &ini, QStringList *added)
+{
+    bool ok = true;
+    for (const TInitialValue &v : InitialValues()) {
+        if (!ini.HasSection(v.Section)) {
+            ok = ini.AddSection(v.Section) && ok;
+            if (added)
+                added->append(v.Section);
+        } else if (ini.HasKey(v.Section, v.Key)) {
+            continue;
+        } else if (added && !added->contains(v.Section)) {
+            added->append(v.Key);
+        }
+        ok = ini.WriteString(v.Key, v.Text, v.Section) && ok;
+    }
+    return ok;
+}
+
+} // namespace
+
 bool TIniManager::CreateInitialFile(const QString &fileName)
 {
     if (QFile::exists(fileName))
         return false;
     {
         QFile f(fileName);
-        if (!f.open(QIODevice::WriteOnly))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly) || !f.setPermissions(OwnerOnly))
             return false;
-        const QByteArray sections = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION>\n")
-            + " <DATABASE/>\n <LOADING_DATA/>\n <LOGIN/>\n <VIEW_STYLE/>\n <FILE_SETTINGS/>\n <LANGUAGE/>\n"
-            + "</CONFIGURATION>\n";
-        if (f.write(sections) != sections.size())
+        const QByteArray root(TIniXml::EmptyFileText());
+        if (f.write(root) != root.size())
             return false;
     }
-    TIniManager ini(fileName);
-    const TIniOptions o;
-    return ini.SaveDatabaseSettings(true, QString(), QString(), QString()) && ini.SaveOptions(o)
-        && ini.SaveLastLogin(QString());
+    TIniXml ini(fileName);
+    return ini.IsUsable() && AddMissing(ini, nullptr) && ini.Save();
 }
 
-void TIniManager::LoadSettings()
+TIniManager::TLoad TIniManager::LoadSettings()
 {
+    FRepaired.clear();
     if (!QFile::exists(FileName))
-        return;
+        return TLoad::Missing;
     TIniXml ini(FileName);
     if (!ini.IsUsable())
-        return;
+        return TLoad::Unreadable;
+    // A file that cannot take the additions is still read, with the
+    // initial values for what it lacks.
+    AddMissing(ini, &FRepaired);
+    if (!FRepaired.isEmpty() && !ini.Save())
+        ini.Discard();
     IP_HOST = ini.ReadString(DATABASE, QStringLiteral("IP_HOST"));
     ALIAS = ini.ReadString(DATABASE, QStringLiteral("ALIAS"));
     DB_IS_LOCAL = ini.ReadBool(DATABASE, QStringLiteral("DB_IS_LOCAL"));
@@ -84,11 +147,39 @@ void TIniManager::LoadSettings()
     LOAD_PROD_LIKE_CONF = ini.ReadBool(LOADING_DATA, QStringLiteral("LOAD_PROD_LIKE_CONF"));
     EVENT_REMINDS_ONLY_FOR_ADMIN = ini.ReadBool(LOADING_DATA, QStringLiteral("EVENT_REMINDS_ONLY_FOR_ADMIN"));
     LANGUAGE_IDX = ini.ReadInteger(LANGUAGE, QStringLiteral("LANGUAGE_IDX"));
-    // Read last, from a fresh object, so that its absence in files written by
-    // older versions neither latches nor changes the keys above.
-    TIniXml pw(FileName);
-    SERVER_PASSWORD = pw.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"));
-    pw.Discard();
+    // Written only when set: its absence adds nothing to the file.
+    SERVER_PASSWORD = ini.HasKey(DATABASE, QStringLiteral("SERVER_PASSWORD"))
+        ? ini.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"))
+        : QString();
+    FStoredLoadUsers = LOAD_USERS;
+    if (FUsersOffForSession)
+        LOAD_USERS = false;
+    return TLoad::Loaded;
+}
+
+bool TIniManager::StartFromDefaults()
+{
+    const QString backup = BackupFileName(FileName);
+    if (QFile::exists(FileName)) {
+        if (QFile::exists(backup) && !QFile::remove(backup))
+            return false;
+        if (!QFile::rename(FileName, backup))
+            return false;
+        // The damaged file may still hold the server password.
+        QFile::setPermissions(backup, OwnerOnly);
+    }
+    if (!CreateInitialFile(FileName))
+        return false;
+    SetDefaults();
+    return LoadSettings() == TLoad::Loaded;
+}
+
+void TIniManager::SwitchOffUsersForSession()
+{
+    if (!FUsersOffForSession)
+        FStoredLoadUsers = LOAD_USERS;
+    FUsersOffForSession = true;
+    LOAD_USERS = false;
 }
 
 bool TIniManager::SaveOptions(const TIniOptions &o)
@@ -119,7 +210,8 @@ bool TIniManager::SaveOptions(const TIniOptions &o)
     LOAD_CUSTOMERS = o.LOAD_CUSTOMERS;
     LOAD_PRODUCERS = o.LOAD_PRODUCERS;
     LOAD_EVENTS = o.LOAD_EVENTS;
-    LOAD_USERS = o.LOAD_USERS;
+    FStoredLoadUsers = o.LOAD_USERS;
+    LOAD_USERS = FUsersOffForSession ? false : o.LOAD_USERS;
     DONT_LOAD_UNACTIVE_USERS = o.DONT_LOAD_UNACTIVE_USERS;
     DONT_LOAD_ENDED_EVENTS = o.DONT_LOAD_ENDED_EVENTS;
     LOAD_EVENT_DAY_START = o.LOAD_EVENT_DAY_START;
@@ -193,7 +285,8 @@ TIniOptions TIniManager::Options() const
     o.LOAD_CUSTOMERS = LOAD_CUSTOMERS;
     o.LOAD_PRODUCERS = LOAD_PRODUCERS;
     o.LOAD_EVENTS = LOAD_EVENTS;
-    o.LOAD_USERS = LOAD_USERS;
+    // A session-only switch never reaches the file.
+    o.LOAD_USERS = FUsersOffForSession ? FStoredLoadUsers : LOAD_USERS;
     o.DONT_LOAD_UNACTIVE_USERS = DONT_LOAD_UNACTIVE_USERS;
     o.DONT_LOAD_ENDED_EVENTS = DONT_LOAD_ENDED_EVENTS;
     o.LOAD_EVENT_DAY_START = LOAD_EVENT_DAY_START;

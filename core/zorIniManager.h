@@ -3,6 +3,7 @@
 // the whole run, read at start and written back in groups.
 
 #include <QString>
+#include <QStringList>
 
 // View style codes: the value of VIEW_STYLE_FORMS and of a style change.
 enum TViewStyleCode : int {
@@ -43,9 +44,26 @@ public:
     // initial value; used when a workstation is set up. False when the file
     // exists already or cannot be written.
     static bool CreateInitialFile(const QString &fileName);
-    // Reads every key; keys of a missing section, and every key after it,
-    // read as empty, 0 or false.
-    void LoadSettings();
+    // The outcome of reading the settings file.
+    enum class TLoad {
+        Loaded,     // read; missing sections and keys were added with their initial values (Repaired())
+        Missing,    // there is no file: nothing read, nothing written
+        Unreadable, // empty, cut short, not XML or not a settings document: nothing read, nothing written
+    };
+    // Reads every key. A section or key that is missing is added to the file
+    // with its initial value and read as such (a key that is there but empty
+    // reads as empty, 0 or false), so that a damaged file never switches the
+    // connection mode behind the user's back.
+    TLoad LoadSettings();
+    // The sections (whole) and keys that the last load added.
+    QStringList Repaired() const { return FRepaired; }
+    // Keeps the unreadable file beside it as BackupFileName(), writes a new
+    // file with the initial values and loads it; false when that fails.
+    bool StartFromDefaults();
+    static QString BackupFileName(const QString &fileName) { return fileName + QStringLiteral(".bak"); }
+    // A limited-access user's run: LOAD_USERS is off in memory until the
+    // program ends, while Options() and every save keep the stored value.
+    void SwitchOffUsersForSession();
     bool SaveOptions(const TIniOptions &options);
     bool SaveDatabaseSettings(bool isLocal, const QString &host,
                               const QString &paramsPath, const QString &alias);
@@ -84,6 +102,9 @@ public:
 
 private:
     QString SERVER_PASSWORD; // scrambled text as stored
+    QStringList FRepaired;
+    bool FStoredLoadUsers = true; // LOAD_USERS as the file holds it
+    bool FUsersOffForSession = false;
 };
 
 // Section and key names of the settings file.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -41,11 +42,30 @@ QString ProgramFolder(const QString &name)
     return {};
 }
 
-bool EnsureDataFolders()
+namespace {
+constexpr QFileDevice::Permissions OwnerFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool EnsurePrivateFolder(const QString &path)
 {
     QDir d;
-    return d.mkpath(DataFolder()) && d.mkpath(DataFolder() + QStringLiteral("/Database"))
-        && d.mkpath(FileUpdateFolder());
+    // Made with its final mode, so that it is never open to others even
+    // for a moment; an existing one is set to it.
+    if (!QFileInfo(path).isDir() && !d.mkdir(path, OwnerFolder) && !QFileInfo(path).isDir())
+        return false;
+    return QFile::setPermissions(path, OwnerFolder);
+}
+} // namespace
+
+bool EnsureDataFolders()
+{
+    return QDir().mkpath(QFileInfo(DataFolder()).absolutePath()) && EnsurePrivateFolder(DataFolder())
+        && EnsurePrivateFolder(DataFolder() + QStringLiteral("/Database")) && EnsurePrivateFolder(FileUpdateFolder());
+}
+
+bool MakeOwnerOnly(const QString &file)
+{
+    return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace zorPaths

@@ -41,3 +41,32 @@ CREATE EXCEPTION E_REKORD_SYSTEMOWY 'Rekord systemowy - usuniecie niedozwolone';
 -- delete of something already gone fails instead of reporting success
 CREATE EXCEPTION E_REKORD_NIE_ISTNIEJE 'Rekord nie istnieje';
 
+-- ---------------------------------------------------------------------
+-- SCHEMAT_WERSJA: the schema version, one row (ID 1). The database tool
+-- writes it as the very last step of making a database, after every
+-- script, the locations, the Admin login and any demo data, so that a
+-- database whose making stopped half-way has none. The program and the
+-- tool refuse a database without it.
+-- ---------------------------------------------------------------------
+CREATE TABLE SCHEMAT_WERSJA (
+  ID              INTEGER NOT NULL,
+  WERSJA          INTEGER NOT NULL,
+  DATA_UTWORZENIA TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL,
+  CONSTRAINT PK_SCHEMAT_WERSJA PRIMARY KEY (ID),
+  CONSTRAINT CK_SCHEMAT_WERSJA_ID CHECK (ID = 1)
+);
+
+SET TERM ^ ;
+
+-- The version of a finished database; 0 when the row is missing.
+CREATE OR ALTER PROCEDURE SCHEMAT_POBIERZ_WERSJE
+RETURNS (WERSJA INTEGER)
+AS
+BEGIN
+  WERSJA = NULL;
+  SELECT S.WERSJA FROM SCHEMAT_WERSJA S WHERE S.ID = 1 INTO :WERSJA;
+  WERSJA = COALESCE(WERSJA, 0);
+  SUSPEND;
+END^
+
+SET TERM ; ^

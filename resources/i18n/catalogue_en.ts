@@ -1163,6 +1163,34 @@
         <source>Brak połączenia z internetem!</source>
         <translation>No Internet connection!</translation>
     </message>
+    <message id="strtxtSchema_001">
+        <source>Baza danych %s jest niekompletna: jej tworzenie nie zostało dokończone. Usuń ją (albo przenieś w inne miejsce) i utwórz od nowa poleceniem „%s”.</source>
+        <translation>The database %s is incomplete: its creation was not finished. Remove it (or move it elsewhere) and create it anew with the command &quot;%s&quot;.</translation>
+    </message>
+    <message id="strtxtSettingsFile_001">
+        <source>Brak pliku konfiguracyjnego %s! Można go utworzyć poleceniem „%s”. Aplikacja zostanie zamknięta!</source>
+        <translation>The configuration file %s is missing! It can be created with the command &quot;%s&quot;. The application is going to be closed!</translation>
+    </message>
+    <message id="strtxtSettingsFile_002">
+        <source>Nie można odczytać pliku konfiguracyjnego %s: jest pusty, uszkodzony albo nie zawiera ustawień programu. Czy rozpocząć od ustawień domyślnych? Uszkodzony plik zostanie zachowany jako %s.</source>
+        <translation>The configuration file %s cannot be read: it is empty, damaged or holds no program settings. Start from the default settings? The damaged file will be kept as %s.</translation>
+    </message>
+    <message id="strtxtSettingsFile_003">
+        <source>Nie udało się zapisać ustawień w pliku %s!</source>
+        <translation>The settings could not be saved to the file %s!</translation>
+    </message>
+    <message id="strtxtSettingsFile_004">
+        <source>Do pliku konfiguracyjnego %s dodano brakujące ustawienia z wartościami domyślnymi (%s).</source>
+        <translation>Missing settings were added to the configuration file %s with their default values (%s).</translation>
+    </message>
+    <message id="strtxtSettingsFile_005">
+        <source>Nie udało się zapisać ustawień domyślnych w pliku %s! Aplikacja zostanie zamknięta!</source>
+        <translation>The default settings could not be written to the file %s! The application is going to be closed!</translation>
+    </message>
+    <message id="strtxtSettingsFile_006">
+        <source>Brak pliku konfiguracyjnego %s! Można go utworzyć poleceniem „%s”.</source>
+        <translation>The configuration file %s is missing! It can be created with the command &quot;%s&quot;.</translation>
+    </message>
     <message id="strtxtMainConfig_001">
         <source>Brak połączenia z serwerem!</source>
         <translation>No connection to the server!</translation>

@@ -1163,6 +1163,34 @@
         <source>Brak połączenia z internetem!</source>
         <translation>Brak połączenia z internetem!</translation>
     </message>
+    <message id="strtxtSchema_001">
+        <source>Baza danych %s jest niekompletna: jej tworzenie nie zostało dokończone. Usuń ją (albo przenieś w inne miejsce) i utwórz od nowa poleceniem „%s”.</source>
+        <translation>Baza danych %s jest niekompletna: jej tworzenie nie zostało dokończone. Usuń ją (albo przenieś w inne miejsce) i utwórz od nowa poleceniem „%s”.</translation>
+    </message>
+    <message id="strtxtSettingsFile_001">
+        <source>Brak pliku konfiguracyjnego %s! Można go utworzyć poleceniem „%s”. Aplikacja zostanie zamknięta!</source>
+        <translation>Brak pliku konfiguracyjnego %s! Można go utworzyć poleceniem „%s”. Aplikacja zostanie zamknięta!</translation>
+    </message>
+    <message id="strtxtSettingsFile_002">
+        <source>Nie można odczytać pliku konfiguracyjnego %s: jest pusty, uszkodzony albo nie zawiera ustawień programu. Czy rozpocząć od ustawień domyślnych? Uszkodzony plik zostanie zachowany jako %s.</source>
+        <translation>Nie można odczytać pliku konfiguracyjnego %s: jest pusty, uszkodzony albo nie zawiera ustawień programu. Czy rozpocząć od ustawień domyślnych? Uszkodzony plik zostanie zachowany jako %s.</translation>
+    </message>
+    <message id="strtxtSettingsFile_003">
+        <source>Nie udało się zapisać ustawień w pliku %s!</source>
+        <translation>Nie udało się zapisać ustawień w pliku %s!</translation>
+    </message>
+    <message id="strtxtSettingsFile_004">
+        <source>Do pliku konfiguracyjnego %s dodano brakujące ustawienia z wartościami domyślnymi (%s).</source>
+        <translation>Do pliku konfiguracyjnego %s dodano brakujące ustawienia z wartościami domyślnymi (%s).</translation>
+    </message>
+    <message id="strtxtSettingsFile_005">
+        <source>Nie udało się zapisać ustawień domyślnych w pliku %s! Aplikacja zostanie zamknięta!</source>
+        <translation>Nie udało się zapisać ustawień domyślnych w pliku %s! Aplikacja zostanie zamknięta!</translation>
+    </message>
+    <message id="strtxtSettingsFile_006">
+        <source>Brak pliku konfiguracyjnego %s! Można go utworzyć poleceniem „%s”.</source>
+        <translation>Brak pliku konfiguracyjnego %s! Można go utworzyć poleceniem „%s”.</translation>
+    </message>
     <message id="strtxtMainConfig_001">
         <source>Brak połączenia z serwerem!</source>
         <translation>Brak połączenia z serwerem!</translation>

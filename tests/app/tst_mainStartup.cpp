@@ -34,6 +34,11 @@
 #include "modCommonDbFunctions.h"
 #include <QTest>
 #include <QTimer>
+#include "frmConfig.h"
+#include "zorSchema.h"
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTreeView>
 
 namespace {
@@ -289,6 +294,129 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::newRow("regions") << "AkcTabRegion" << "TFormRegionList";
         QTest::newRow("positions") << "AkcTabPosition" << "TFormPositionList";
+    void limitedAccessUsersSettingsKeepTheStoredUsersSwitch()
+    {
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.EditLogin()->setText(QStringLiteral("ograniczony"));
+            login.EditPassword()->setText(QStringLiteral("Haslo#123"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QCOMPARE(main.UserType(), int(utLimitedAccess));
+        QVERIFY(!main.Ini()->LOAD_USERS);
+        bool pressed = false;
+        QTimer::singleShot(200, [&pressed] {
+            if (auto *w = qobject_cast<TFormConfig *>(QApplication::activeModalWidget())) {
+                w->ButtonOk()->click();
+                pressed = true;
+            }
+        });
+        main.Action(QStringLiteral("AkcConfigShow"))->trigger();
+        QVERIFY(pressed);
+        const QByteArray file = zorTestEnv::ReadFile(zorPaths::SettingsFile());
+        QVERIFY2(file.contains("<LOAD_USERS>1</LOAD_USERS>"), file.constData());
+        QVERIFY(!main.Ini()->LOAD_USERS);
+    }
+
+    // What start-up does with a settings file that is missing, unreadable
+    // or lacks a section; the login is cancelled once the settings are in.
+    void damagedSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<int>("answer");          // to the question, when one is asked
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("messageContains");
+        QTest::addColumn<bool>("backupMade");
+        const QByteArray garbage("<CONFIGURATION><DATABASE><DB_IS_LOC");
+        QTest::newRow("missing") << QByteArray() << int(TMessageResult::No) << int(TFormMainZor::StartNoSettings)
+                                 << int(TMessageFace::Error) << QStringLiteral("tremola-dbtool first-start") << false;
+        QTest::newRow("unreadable, kept") << garbage << int(TMessageResult::No) << int(TFormMainZor::StartNoSettings)
+                                          << int(TMessageFace::Question) << QStringLiteral(".inizor.bak") << false;
+        QTest::newRow("unreadable, defaults") << garbage << int(TMessageResult::Yes)
+                                              << int(TFormMainZor::StartLoginCancelled) << int(TMessageFace::Question)
+                                              << QStringLiteral("Nie można odczytać pliku konfiguracyjnego") << true;
+        QTest::newRow("no LOGIN section")
+            << QByteArray() /* filled below from the real file */ << int(TMessageResult::No)
+            << int(TFormMainZor::StartLoginCancelled) << int(TMessageFace::Info) << QStringLiteral("LOGIN") << false;
+    }
+    void damagedSettingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(int, face);
+        QFETCH(QString, messageContains);
+        QFETCH(bool, backupMade);
+        const QString file = zorPaths::SettingsFile();
+        const QString backup = TIniManager::BackupFileName(file);
+        const QByteArray good = zorTestEnv::ReadFile(file);
+        auto restore = qScopeGuard([&] {
+            zorTestEnv::WriteFile(file, good);
+            QFile::remove(backup);
+        });
+        if (QByteArray(QTest::currentDataTag()) == "no LOGIN section") {
+            const qsizetype from = good.indexOf("<LOGIN>");
+            const qsizetype to = good.indexOf("</LOGIN>") + 8;
+            QVERIFY(from > 0 && to > from);
+            content = QByteArray(good).remove(from, to - from);
+        }
+        if (content.isEmpty())
+            QVERIFY(QFile::remove(file));
+        else
+            QVERIFY(zorTestEnv::WriteFile(file, content));
+        if (face == int(TMessageFace::Question))
+            zorMessageSeam::AnswerNext(TMessageResult(answer));
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &) { return false; };
+        TFormMainZor main;
+        QCOMPARE(int(main.CreateMain()), result);
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(int(zorMessageSeam::Shown().first().Face), face);
+        const QString text = zorMessageSeam::Shown().first().Text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+        QVERIFY2(text.contains(messageContains), qPrintable(text));
+        QCOMPARE(QFile::exists(backup), backupMade);
+        if (backupMade)
+            QCOMPARE(zorTestEnv::ReadFile(backup), content);
+        if (!content.isEmpty() && result == int(TFormMainZor::StartNoSettings))
+            QCOMPARE(zorTestEnv::ReadFile(file), content); // nothing written over it
+        if (main.Ini() && result != int(TFormMainZor::StartNoSettings))
+            QVERIFY(main.Ini()->DB_IS_LOCAL); // never switched to remote by the damage
+    }
+
+    void unfinishedLocalDatabaseIsRefused()
+    {
+        {
+            TModuleDataBase db(nullptr);
+            QVERIFY(db.ConnectLocal(zorPaths::LocalDatabaseFile()));
+            TFbTransaction tr(db.Connection());
+            TFbQuery q(tr, QStringLiteral("DELETE FROM SCHEMAT_WERSJA"));
+            q.Execute();
+            tr.Commit();
+        }
+        auto restore = qScopeGuard([] {
+            TModuleDataBase db(nullptr);
+            if (db.ConnectLocal(zorPaths::LocalDatabaseFile()))
+                zorSchema::WriteVersion(db.Connection());
+        });
+        bool loginShown = false;
+        TFormMainZor::LoginAnswer = [&loginShown](TFormUserLogin &login) {
+            loginShown = true;
+            return LogInAsAdmin(login);
+        };
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartIncompleteDatabase);
+        QVERIFY(!loginShown);
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Error);
+        QCOMPARE(zorMessageSeam::Shown().first().Text,
+                 zorSchema::IncompleteMessage(true, QString(), zorPaths::LocalDatabaseFile()));
+        QVERIFY(zorMessageSeam::Shown().first().Text.contains(QStringLiteral("tremola-dbtool first-start")));
+        QVERIFY(!main.isVisible());
+    }
+
         QTest::newRow("address types") << "AkcTabAddressType" << "TFormAddressTypeList";
     }
     void dictionaryCommandsOpenTheirWindows()

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,27 @@ private Q_SLOTS:
         w.ButtonOk()->click();
         QVERIFY(w.isVisible());
         QVERIFY(!QFile::exists(FFile));
+        // The failure is told, with the file it concerns.
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Error);
+        QCOMPARE(zorMessageSeam::Shown().first().Text,
+                 QStringLiteral("Nie udało się zapisać ustawień w pliku %1!").arg(QDir::toNativeSeparators(FFile)));
+    }
+
+    void limitedUserKeepsTheStoredUsersSwitch()
+    {
+        // The run of a limited-access user switched the user tree off in
+        // memory; his OK leaves the stored value for the next user.
+        FIni->SwitchOffUsersForSession();
+        TFormConfig w(FIni.get(), utLimitedAccess, &FMain);
+        w.show();
+        w.EditDaysBack()->Edit()->setText(QStringLiteral("15"));
+        w.ButtonOk()->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        const QByteArray file = zorTestEnv::ReadFile(FFile);
+        QVERIFY2(file.contains("<LOAD_USERS>1</LOAD_USERS>"), file.constData());
+        QVERIFY(file.contains("<LOAD_EVENT_DAY_START>15</LOAD_EVENT_DAY_START>"));
+        QVERIFY(!FIni->LOAD_USERS);
     }
 
     void styleClicksPostAndCancelUndoes()

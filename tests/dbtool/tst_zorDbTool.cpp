@@ -9,10 +9,35 @@
 #include "zorIniManager.h"
 #include "zorPassword.h"
 #include "zorPaths.h"
+#include "zorSchema.h"
 #include "zorTestEnv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+
+namespace {
+
+void DeleteVersionRow(const QString &database)
+{
+    TModuleDataBase db(nullptr);
+    QVERIFY(db.ConnectLocal(database));
+    TFbTransaction tr(db.Connection());
+    TFbQuery q(tr, QStringLiteral("DELETE FROM SCHEMAT_WERSJA"));
+    q.Execute();
+    tr.Commit();
+}
+
+zorSchema::TState SchemaOf(const QString &database)
+{
+    TModuleDataBase db(nullptr);
+    if (!db.ConnectLocal(database))
+        return zorSchema::TState::Unreadable;
+    return zorSchema::Check(db.Connection());
+}
+
+} // namespace
 
 class TestDbTool : public QObject {
     Q_OBJECT
@@ -86,6 +111,10 @@ private Q_SLOTS:
         o.AdminPassword = QStringLiteral("Start#2026");
         QCOMPARE(zorDbTool::Create(o), 0);
         QVERIFY(!FLog.join(u'\n').contains(QStringLiteral("Start#2026")));
+        // Made under a temporary name, which is gone; the row of a finished
+        // database is there.
+        QVERIFY(!QFile::exists(zorDbTool::TemporaryName(o.Database)));
+        QCOMPARE(SchemaOf(o.Database), zorSchema::TState::Complete);
         QCOMPARE(zorDbTool::Create(o), 1); // never over an existing file
         TModuleDataBase db(nullptr);
         QVERIFY(db.ConnectLocal(o.Database));
@@ -101,6 +130,85 @@ private Q_SLOTS:
         q.Close();
         tr.Commit();
         QVERIFY(!zorDbTool::CreateAdmin(db.Connection(), QStringLiteral("x")));
+    }
+
+    // The tool killed half-way leaves no database under the final name: the
+    // next run makes it, and first-start does not take a half-made file
+    // for a usable one.
+    void killedRunLeavesNoDatabase_data()
+    {
+        QTest::addColumn<QString>("killWhen");
+        QTest::newRow("while the scripts run") << QStringLiteral("scripts");
+        QTest::newRow("while the demo data is added") << QStringLiteral("demo");
+    }
+    void killedRunLeavesNoDatabase()
+    {
+        QFETCH(QString, killWhen);
+        const QString database = FHome + QStringLiteral("/killed/") + QTest::currentDataTag() + QStringLiteral(".fdb");
+        QDir().mkpath(FHome + QStringLiteral("/killed"));
+        const QString temporary = zorDbTool::TemporaryName(database);
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(QStringLiteral(TREMOLA_DBTOOL),
+                   {QStringLiteral("create-local"), database, QStringLiteral("--demo"), QStringLiteral("2000"),
+                    QStringLiteral("--admin-password"), QStringLiteral("Kill#2026")});
+        QVERIFY(tool.waitForStarted());
+        QByteArray out;
+        if (killWhen == QLatin1String("scripts")) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(temporary).size() > 0 || tool.state() != QProcess::Running, 60000);
+            QTest::qWait(300);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT((out += tool.readAll()).contains("Schema created")
+                                         || tool.state() != QProcess::Running,
+                                     120000);
+            QTest::qWait(300);
+        }
+        QVERIFY2(tool.state() == QProcess::Running, (out + tool.readAll()).constData());
+        tool.kill();
+        QVERIFY(tool.waitForFinished());
+        QVERIFY(!QFile::exists(database));
+        QVERIFY(QFile::exists(temporary)); // the half-made file never got the name
+
+        // The next run clears what the killed one left and finishes.
+        TDbToolOptions o = Options();
+        o.Database = database;
+        o.AdminPassword = QStringLiteral("Kill#2026");
+        QCOMPARE(zorDbTool::Create(o), 0);
+        QVERIFY(!QFile::exists(temporary));
+        QCOMPARE(SchemaOf(database), zorSchema::TState::Complete);
+    }
+
+    void incompleteDatabaseIsRefused()
+    {
+        const QString database = FHome + QStringLiteral("/incomplete/zor.fdb");
+        TDbToolOptions o = Options();
+        o.Database = database;
+        o.AdminPassword = QStringLiteral("Half#2026");
+        QCOMPARE(zorDbTool::Create(o), 0);
+        DeleteVersionRow(database);
+        QCOMPARE(SchemaOf(database), zorSchema::TState::Incomplete);
+
+        FLog.clear();
+        o.DemoCustomers = 5;
+        QCOMPARE(zorDbTool::AddDemoData(o), 1);
+        const QString said = FLog.join(u'\n');
+        QVERIFY2(said.contains(QStringLiteral("incomplete")) || said.contains(QStringLiteral("niekompletna")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("tremola-dbtool create-local ") + database), qPrintable(said));
+
+        // The workstation's own database: first-start names itself as the cure.
+        QVERIFY(QFile::exists(zorPaths::LocalDatabaseFile()) || zorDbTool::FirstStart(Options()) == 0);
+        DeleteVersionRow(zorPaths::LocalDatabaseFile());
+        FLog.clear();
+        QCOMPARE(zorDbTool::FirstStart(Options()), 1);
+        QVERIFY2(FLog.join(u'\n').contains(QStringLiteral("tremola-dbtool first-start")), qPrintable(FLog.join(u'\n')));
+        QVERIFY(!FLog.join(u'\n').contains(QStringLiteral("Local database found")));
+        {
+            TModuleDataBase db(nullptr);
+            QVERIFY(db.ConnectLocal(zorPaths::LocalDatabaseFile()));
+            zorSchema::WriteVersion(db.Connection());
+        }
+        QCOMPARE(zorDbTool::FirstStart(Options()), 0);
     }
 
     void paramsFileForTheConnectionWindow()

@@ -13,12 +13,17 @@
 #include "zorLocationData.h"
 #include "zorPassword.h"
 #include "zorPaths.h"
+#include "zorResources.h"
+#include "zorSchema.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
+
+#include <memory>
 
 namespace zorDbTool {
 namespace {
@@ -30,6 +35,34 @@ void Say(const TDbToolOptions &o, const QString &line)
 }
 
 } // namespace
+
+QString TemporaryName(const QString &database)
+{
+    return database + QStringLiteral(".tmp");
+}
+
+static int MessageLanguage()
+{
+    // The language of this workstation's program; English, the tool's own,
+    // without a settings file.
+    TIniManager ini(zorPaths::SettingsFile());
+    if (ini.LoadSettings() == TIniManager::TLoad::Loaded && ini.LANGUAGE_IDX >= 1
+        && ini.LANGUAGE_IDX <= TModuleDispacher::LanguageCount)
+        return ini.LANGUAGE_IDX;
+    return TModuleDispacher::English;
+}
+
+bool IsSchemaComplete(const TDbToolOptions &o)
+{
+    TFbConnection conn;
+    conn.Attach(ConnectParams(o));
+    const zorSchema::TState state = zorSchema::Check(conn);
+    conn.Detach();
+    if (state == zorSchema::TState::Complete)
+        return true;
+    Say(o, zorSchema::IncompleteMessage(o.Local, o.Host, o.Database, MessageLanguage()));
+    return false;
+}
 
 TFbConnectParams ConnectParams(const TDbToolOptions &o)
 {
@@ -97,32 +130,71 @@ int Create(const TDbToolOptions &o)
         Say(o, QStringLiteral("%1 exists already; nothing was changed.").arg(o.Database));
         return 1;
     }
-    if (o.Local)
+    // A local file is made under a temporary name in its folder and gets
+    // its own name only when it is complete, so that a run stopped half-way
+    // (killed, power lost, a server error) never leaves a database that
+    // looks usable. The lock keeps two runs from making the same file.
+    std::unique_ptr<QLockFile> lock;
+    const TFbConnectParams finalParams = ConnectParams(o);
+    TFbConnectParams params = finalParams;
+    if (o.Local) {
         QDir().mkpath(QFileInfo(o.Database).absolutePath());
+        lock = std::make_unique<QLockFile>(o.Database + QStringLiteral(".lock"));
+        if (!lock->tryLock(0)) {
+            Say(o, QStringLiteral("%1 is being made by another run; nothing was changed.").arg(o.Database));
+            return 1;
+        }
+        params.database = TemporaryName(o.Database);
+        // Left by a run that was killed.
+        if (QFile::exists(params.database) && !QFile::remove(params.database)) {
+            Say(o, QStringLiteral("Cannot remove %1 left by an earlier run.").arg(params.database));
+            return 1;
+        }
+    }
 
     QElapsedTimer clock;
     clock.start();
-    const TFbConnectParams params = ConnectParams(o);
+    const QString password = o.AdminPassword.isEmpty() ? GeneratePassword() : o.AdminPassword;
     TFbConnection::CreateDatabase(params);
     TFbConnection conn;
-    conn.Attach(params);
-    const int statements = TFbScript::RunScriptFolder(conn, o.ScriptFolder);
-    const int cities = FillLocations(conn);
-    Say(o, QStringLiteral("Schema created (%1 statements), %2 cities, in %3 ms.")
-               .arg(statements).arg(cities).arg(clock.elapsed()));
+    try {
+        conn.Attach(params);
+        const int statements = TFbScript::RunScriptFolder(conn, o.ScriptFolder);
+        const int cities = FillLocations(conn);
+        Say(o, QStringLiteral("Schema created (%1 statements), %2 cities, in %3 ms.")
+                   .arg(statements).arg(cities).arg(clock.elapsed()));
 
-    const QString password = o.AdminPassword.isEmpty() ? GeneratePassword() : o.AdminPassword;
-    CreateAdmin(conn, password);
-    if (o.DemoCustomers > 0) {
-        TDemoOptions demo;
-        demo.Customers = o.DemoCustomers;
-        demo.Seed = o.Seed;
-        const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
-        AssignDemoEventsToAdmin(conn);
-        Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
+        CreateAdmin(conn, password);
+        if (o.DemoCustomers > 0) {
+            TDemoOptions demo;
+            demo.Customers = o.DemoCustomers;
+            demo.Seed = o.Seed;
+            const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
+            AssignDemoEventsToAdmin(conn);
+            Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
+        }
+        // Last: the row that marks the database as complete.
+        zorSchema::WriteVersion(conn);
+        conn.Detach();
+    } catch (...) {
+        // Nothing half-made stays behind.
+        try {
+            if (!conn.IsConnected())
+                conn.Attach(params);
+            conn.DropDatabase();
+        } catch (...) {
+            conn.Detach();
+        }
+        if (o.Local)
+            QFile::remove(params.database);
+        throw;
     }
-    conn.Detach();
-    Say(o, QStringLiteral("Database ready: %1").arg(params.ConnectionString()));
+    if (o.Local && !QFile::rename(params.database, o.Database)) {
+        Say(o, QStringLiteral("Cannot rename %1 to %2.").arg(params.database, o.Database));
+        QFile::remove(params.database);
+        return 1;
+    }
+    Say(o, QStringLiteral("Database ready: %1").arg(finalParams.ConnectionString()));
     if (o.AdminPassword.isEmpty())
         Say(o, QStringLiteral("Log in as \"Admin\" with the password: %1\n"
                               "(shown only now: note it, then change it in the program)").arg(password));
@@ -139,6 +211,11 @@ int FirstStart(TDbToolOptions o)
     if (TIniManager::CreateInitialFile(settings))
         Say(o, QStringLiteral("Settings written to %1.").arg(settings));
     if (QFile::exists(zorPaths::LocalDatabaseFile())) {
+        TDbToolOptions local = o;
+        local.Local = true;
+        local.Database = zorPaths::LocalDatabaseFile();
+        if (!IsSchemaComplete(local))
+            return 1;
         Say(o, QStringLiteral("Local database found: %1.").arg(zorPaths::LocalDatabaseFile()));
         return 0;
     }
@@ -149,6 +226,8 @@ int FirstStart(TDbToolOptions o)
 
 int AddDemoData(const TDbToolOptions &o)
 {
+    if (!IsSchemaComplete(o))
+        return 1;
     TFbConnection conn;
     conn.Attach(ConnectParams(o));
     TDemoOptions demo;

@@ -23,6 +23,12 @@ struct TDbToolOptions {
 namespace zorDbTool {
 
 TFbConnectParams ConnectParams(const TDbToolOptions &o);
+// The name a local database file is made under until it is complete.
+QString TemporaryName(const QString &database);
+// Whether the database holds the row of a finished schema; says so, with
+// the command that makes it anew, when it does not. Throws TFbError when it
+// cannot be opened.
+bool IsSchemaComplete(const TDbToolOptions &o);
 // Creates the database, its schema, the location data, the Admin login and,
 // when asked, demo data. Returns the process exit code.
 int Create(const TDbToolOptions &o);
