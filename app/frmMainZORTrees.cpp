@@ -12,6 +12,7 @@
 #include "modEventManager.h"
 #include "modLocationManager.h"
 #include "modUserManager.h"
+#include "zorCustomerDictActions.h"
 #include "zorCustomerTreeView.h"
 #include "zorIniManager.h"
 #include "zorLocationActions.h"

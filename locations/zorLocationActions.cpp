@@ -1,7 +1,5 @@
 #include "zorLocationActions.h"
 
-#include "frmAddressTypeList.h"
-#include "frmPositionList.h"
 #include "frmRegionList.h"
 #include "zorResources.h"
 
@@ -53,34 +51,8 @@ bool ShowRegionList(bool browsing, TLocationManager *manager, QObject *receiver,
     return TFormRegionList::ShowModal(browsing, manager, receiver, parent);
 }
 
-bool ShowPositionList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver,
-                      QWidget *parent)
-{
-    return TFormDictList::ShowModal<TFormPositionList>(browsing, idToShow, manager, receiver, parent);
-}
-
-bool ShowAddressTypeList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver,
-                         QWidget *parent)
-{
-    return TFormDictList::ShowModal<TFormAddressTypeList>(browsing, idToShow, manager, receiver, parent);
-}
-
 QAction *CreateAkcTabRegion(QWidget *mainWindow, TLocationManager *manager)
 {
     return MakeCommand(mainWindow, "AkcTabRegion", "TFormMainZor.AkcTabRegion", QKeySequence(Qt::CTRL | Qt::Key_0),
                        [=] { ShowRegionList(true, manager, mainWindow, mainWindow); });
-}
-
-QAction *CreateAkcTabPosition(QWidget *mainWindow, TCustomerManager *manager)
-{
-    return MakeCommand(mainWindow, "AkcTabPosition", "TFormMainZor.AkcTabPosition",
-                       QKeySequence(Qt::CTRL | Qt::Key_8),
-                       [=] { ShowPositionList(true, 0, manager, mainWindow, mainWindow); });
-}
-
-QAction *CreateAkcTabAddressType(QWidget *mainWindow, TCustomerManager *manager)
-{
-    return MakeCommand(mainWindow, "AkcTabAddressType", "TFormMainZor.AkcTabAddressType",
-                       QKeySequence(Qt::CTRL | Qt::Key_9),
-                       [=] { ShowAddressTypeList(true, 0, manager, mainWindow, mainWindow); });
 }

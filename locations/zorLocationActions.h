@@ -1,31 +1,23 @@
 #pragma once
-// Openers of the dictionary windows of this folder, and the main window's
-// commands that open them in browsing mode:
+// The opener of the location window, and the main window's command that
+// opens it in browsing mode:
 //   AkcTabRegion       Ctrl+0  countries, regions and cities
-//   AkcTabPosition     Ctrl+8  positions of contact persons
-//   AkcTabAddressType  Ctrl+9  address types
-// Each window is modal and exists once; opening it again while it is open
-// brings it forward. The openers return true when the window was closed
-// with OK (choosing mode): the chosen entry is then the manager's current
-// city, LastPositionId or LastAddressTypeId. receiver is the main window,
-// which gets the change notifications.
+// The window is modal and exists once; opening it again while it is open
+// brings it forward. The opener returns true when the window was closed
+// with OK (choosing mode): the chosen city is then the manager's current
+// one. receiver is the main window, which gets the change notifications.
+// The customer manager's dictionaries (positions, address types) have
+// theirs in zorCustomerDictActions.h.
 
 #include <QtGlobal>
 
 class QAction;
 class QObject;
 class QWidget;
-class TCustomerManager;
 class TLocationManager;
 
 bool ShowRegionList(bool browsing, TLocationManager *manager, QObject *receiver, QWidget *parent = nullptr);
-bool ShowPositionList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver,
-                      QWidget *parent = nullptr);
-bool ShowAddressTypeList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver,
-                         QWidget *parent = nullptr);
 
-// The commands, owned by the main window and added to it (so their
-// shortcuts work); texts follow the language. Put them in menus as they are.
+// The command, owned by the main window and added to it (so its shortcut
+// works); its text follows the language. Put it in menus as it is.
 QAction *CreateAkcTabRegion(QWidget *mainWindow, TLocationManager *manager);
-QAction *CreateAkcTabPosition(QWidget *mainWindow, TCustomerManager *manager);
-QAction *CreateAkcTabAddressType(QWidget *mainWindow, TCustomerManager *manager);

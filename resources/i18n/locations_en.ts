@@ -3,22 +3,6 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>locations</name>
-    <message id="TFormAddressTypeList.Caption">
-        <source>Typy adresów</source>
-        <translation>List of address types</translation>
-    </message>
-    <message id="TFormAddressTypeDetail.Header">
-        <source>Typ adresu</source>
-        <translation>Address type</translation>
-    </message>
-    <message id="TFormPositionList.Caption">
-        <source>Lista stanowisk</source>
-        <translation>List of positions</translation>
-    </message>
-    <message id="TFormPositionDetail.Header">
-        <source>Stanowisko</source>
-        <translation>Position</translation>
-    </message>
     <message id="TFormRegionList.Caption">
         <source>Państwa, regiony, miasta</source>
         <translation>Countries, regions, cities</translation>

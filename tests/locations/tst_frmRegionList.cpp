@@ -8,6 +8,7 @@
 #include "locationsFixture.h"
 #include "modCustomerManager.h"
 #include "modLocationManager.h"
+#include "zorCustomerDictActions.h"
 #include "zorIniManager.h"
 #include "zorLocateGridRow.h"
 #include "zorLocationActions.h"
