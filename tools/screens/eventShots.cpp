@@ -1,6 +1,6 @@
 // Developer tool, not a test: shows the event tree filled from a database
 // and the event report preview, and saves pictures and the report's PDF.
-//   events-shots DATABASE_FILE OUTPUT_FOLDER
+//   tremola-screens-events DATABASE_FILE OUTPUT_FOLDER
 
 #include "fbConnection.h"
 #include "fbError.h"
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: events-shots DATABASE_FILE OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: tremola-screens-events DATABASE_FILE OUTPUT_FOLDER\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);

@@ -1,5 +1,5 @@
 // Renders the login window and a filled user tree to PNG files for review:
-//   shots-users <output folder>
+//   tremola-screens-users <output folder>
 // The data is made in a fresh local database; both languages are shown.
 
 #include "fbConnection.h"
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tremola"));
     TFbConnection::PrepareEmbeddedEngine();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shots-users");
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tremola-screens-users");
     QDir().mkpath(out);
 
     QTemporaryDir home;

@@ -1,5 +1,5 @@
 // Renders the dictionary and location windows with data to PNG files for
-// review: tremola-dict-screens <output folder>. Not a test; built on request.
+// review: tremola-screens-dicts <output folder>. Not a test.
 
 #include "frmAddressTypeDetail.h"
 #include "frmAddressTypeList.h"
@@ -24,7 +24,7 @@ namespace {
 void Save(QWidget *w, const QString &path)
 {
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    (void)QTest::qWaitForWindowExposed(w); // a picture is saved all the same
     QApplication::processEvents();
     QTest::qWait(100);
     w->grab().save(path);
