@@ -1,5 +1,6 @@
 #include "frmAppMessages.h"
 #include "iniXml_R.h"
+#include "zorIniManager.h"
 #include "zorPaths.h"
 #include "zorResources.h"
 #include "frmMainZOR.h"
@@ -31,8 +32,11 @@ private Q_SLOTS:
         QCOMPARE(main.CreateMain(), TFormMainZor::StartNoSettings);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
         QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Error);
+        // It names the file and the command that makes it.
         QCOMPARE(zorMessageSeam::Shown().first().Text,
-                 QStringLiteral("Brak pliku konfiguracyjnego! Aplikacja zostanie zamknięta!"));
+                 QStringLiteral("Brak pliku konfiguracyjnego %1! Można go utworzyć poleceniem „tremola-dbtool "
+                                "first-start”. Aplikacja zostanie zamknięta!")
+                     .arg(QDir::toNativeSeparators(zorPaths::SettingsFile())));
         QVERIFY(!QFile::exists(zorPaths::SettingsFile()));
     }
 
@@ -65,8 +69,11 @@ private Q_SLOTS:
         QCOMPARE(main.CreateMain(), TFormMainZor::StartLoginCancelled);
         TFormMainZor::LoginAnswer = nullptr;
         QCOMPARE(TModuleDispacher::ActiveLanguage(), active);
-        // The empty DATABASE section reads as remote mode without a parameters file.
-        QCOMPARE(zorMessageSeam::Shown().last().Text, strtxtMainConfig_004);
+        // The keys missing from the empty DATABASE section get their initial
+        // values: local mode, whose database file is missing here.
+        QVERIFY(main.Ini()->DB_IS_LOCAL);
+        QVERIFY2(zorMessageSeam::Shown().last().Text.startsWith(strtxtMainConfig_002),
+                 qPrintable(zorMessageSeam::Shown().last().Text));
     }
 
     void dataFolderLayout()
