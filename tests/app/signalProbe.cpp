@@ -47,9 +47,6 @@ void WaitForMainWindow()
         return;
     }
     SayReady();
-    // Without a signal: the ordinary end of the run, for comparison.
-    if (qEnvironmentVariableIsSet("TREMOLA_PROBE_QUIT"))
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
 }
 
 } // namespace
