@@ -6,6 +6,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
 #include <unistd.h>
 #include <sys/stat.h>
 
@@ -25,6 +34,8 @@ IXpbBuilder* BuildDpb(TFbStatus& status, const TFbConnectParams& params)
         if (!params.password.isEmpty())
             dpb->insertString(&status, isc_dpb_password, params.password.toUtf8().constData());
         dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+        if (!params.local && params.connectTimeoutSeconds > 0)
+            dpb->insertInt(&status, isc_dpb_connect_timeout, params.connectTimeoutSeconds);
     } catch (...) {
         dpb->dispose();
         throw;
@@ -42,6 +53,78 @@ QByteArray EncodedConnectionString(const TFbConnectParams& params)
 bool IsUsableFolder(const QByteArray& path)
 {
     return access(path.constData(), R_OK | W_OK | X_OK) == 0;
+}
+
+// Attaches; throws TFbError with the connection string in front.
+IAttachment* OpenAttachment(const TFbConnectParams& params)
+{
+    TFbStatus status;
+    IXpbBuilder* dpb = BuildDpb(status, params);
+    IProvider* provider = FbMaster()->getDispatcher();
+    IAttachment* attachment = nullptr;
+    try {
+        const QByteArray name = EncodedConnectionString(params);
+        attachment = provider->attachDatabase(&status, name.constData(), dpb->getBufferLength(&status),
+                                              dpb->getBuffer(&status));
+    } catch (const TFbError& e) {
+        provider->release();
+        dpb->dispose();
+        throw e.WithContext(QStringLiteral("Cannot attach to %1").arg(params.ConnectionString()));
+    }
+    provider->release();
+    dpb->dispose();
+    return attachment;
+}
+
+void DropQuietly(IAttachment* attachment) noexcept
+{
+    if (!attachment)
+        return;
+    TFbQuietStatus status;
+    attachment->detach(&status);
+    if (status.Failed())
+        attachment->release();
+}
+
+// An attach running on its worker thread. The worker and the waiting
+// thread share it; whichever comes last frees it.
+struct TAttachJob
+{
+    std::mutex Mutex;
+    std::condition_variable Done;
+    bool Finished = false;
+    bool Abandoned = false;
+    IAttachment* Attachment = nullptr;
+    std::optional<TFbError> Error;
+};
+
+std::atomic<int> AbandonedCount{0};
+
+void RunAttachJob(const std::shared_ptr<TAttachJob>& job, const TFbConnectParams& params) noexcept
+{
+    IAttachment* attachment = nullptr;
+    std::optional<TFbError> error;
+    try {
+        attachment = OpenAttachment(params);
+    } catch (const TFbError& e) {
+        error = e;
+    } catch (const std::exception& e) {
+        error = TFbError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        error = TFbError(QStringLiteral("Cannot attach to %1").arg(params.ConnectionString()));
+    }
+    std::unique_lock<std::mutex> lock(job->Mutex);
+    if (job->Abandoned) {
+        // Nobody waits for it any more: a late attachment is not used.
+        lock.unlock();
+        DropQuietly(attachment);
+        --AbandonedCount;
+        return;
+    }
+    job->Attachment = attachment;
+    job->Error = std::move(error);
+    job->Finished = true;
+    job->Done.notify_all();
 }
 
 } // namespace
@@ -131,27 +214,78 @@ TFbConnection::~TFbConnection()
 
 void TFbConnection::Attach(const TFbConnectParams& params)
 {
-    Detach();
+    if (Attaching_)
+        throw TFbError(QStringLiteral("Cannot attach to %1: an attach is in progress").arg(params.ConnectionString()));
+    KeepLinkLostDetach();
     Params_ = params;
-    TFbStatus status;
-    IXpbBuilder* dpb = BuildDpb(status, params);
-    IProvider* provider = FbMaster()->getDispatcher();
+    Adopt(OpenAttachment(params));
+}
+
+void TFbConnection::Attach(const TFbConnectParams& params, const std::function<bool()>& keepWaiting)
+{
+    // keepWaiting lets the program's events run: one of them may try to
+    // attach this connection again meanwhile.
+    if (Attaching_)
+        throw TFbError(QStringLiteral("Cannot attach to %1: an attach is in progress").arg(params.ConnectionString()));
+    KeepLinkLostDetach();
+    Params_ = params;
+    auto job = std::make_shared<TAttachJob>();
     try {
-        const QByteArray name = EncodedConnectionString(params);
-        Attachment_ = provider->attachDatabase(&status, name.constData(), dpb->getBufferLength(&status),
-                                               dpb->getBuffer(&status));
-    } catch (const TFbError& e) {
-        provider->release();
-        dpb->dispose();
-        throw e.WithContext(QStringLiteral("Cannot attach to %1").arg(params.ConnectionString()));
+        std::thread(RunAttachJob, job, params).detach();
+    } catch (const std::system_error& e) {
+        throw TFbError(QStringLiteral("Cannot attach to %1: %2").arg(params.ConnectionString(), QString::fromLocal8Bit(e.what())));
     }
-    provider->release();
-    dpb->dispose();
+    Attaching_ = true;
+    std::unique_lock<std::mutex> lock(job->Mutex);
+    while (!job->Done.wait_for(lock, std::chrono::milliseconds(WaitStepMs), [&] { return job->Finished; })) {
+        lock.unlock();
+        bool wait = false;
+        try {
+            wait = keepWaiting();
+        } catch (...) {
+        }
+        lock.lock();
+        if (!wait && !job->Finished) {
+            job->Abandoned = true;
+            ++AbandonedCount;
+            Attaching_ = false;
+            throw TFbError(QStringLiteral("Attaching to %1 was cancelled").arg(params.ConnectionString()),
+                           isc_cancelled);
+        }
+    }
+    Attaching_ = false;
+    IAttachment* attachment = job->Attachment;
+    const std::optional<TFbError> error = job->Error;
+    lock.unlock();
+    if (error)
+        throw *error;
+    Adopt(attachment);
+}
+
+int TFbConnection::AbandonedAttaches()
+{
+    return AbandonedCount.load();
+}
+
+void TFbConnection::KeepLinkLostDetach() noexcept
+{
+    // An attach that fails after a lost link leaves the link lost, so that
+    // the next operation tries again.
+    const bool linkLost = LinkLost_;
+    Detach();
+    LinkLost_ = linkLost;
+}
+
+void TFbConnection::Adopt(IAttachment* attachment) noexcept
+{
+    Attachment_ = attachment;
+    LinkLost_ = false;
     ++Epoch_;
 }
 
 void TFbConnection::Detach() noexcept
 {
+    LinkLost_ = false;
     if (!Attachment_)
         return;
     for (TFbTransaction* t : std::as_const(Transactions_))
@@ -179,6 +313,8 @@ void TFbConnection::DropAttachment() noexcept
 void TFbConnection::Reconnect()
 {
     DropAttachment();
+    // Until an attach succeeds, every operation tries it first.
+    LinkLost_ = true;
     const TFbConnectParams params = Params_;
     Attach(params);
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace Firebird { class IAttachment; }
 
 class TFbTransaction;
@@ -22,6 +24,10 @@ struct TFbConnectParams
     // Longest wait for a row locked by another transaction before the
     // statement fails; values below 1 count as 1 (never an infinite wait).
     int lockTimeoutSeconds = 10;
+    // Longest wait for a server to take the connection and answer its
+    // first request (remote only); 0 leaves the client's own default
+    // (180 s). A server that answers later gets no attach.
+    int connectTimeoutSeconds = 0;
 
     // The string the client library attaches to: "file",
     // "host:database" or "host/port:database".
@@ -61,6 +67,18 @@ public:
 
     // Attaches (detaching first when attached). Throws TFbError.
     void Attach(const TFbConnectParams& params);
+    // The same, with the attach made on a worker thread: the client library
+    // blocks until the server answers, and this thread must stay free (to
+    // paint windows, to offer a cancel). keepWaiting runs on this thread
+    // about every WaitStepMs until the attach ends; when it returns false
+    // the attempt is given up at once with TFbError code isc_cancelled, and
+    // an attachment the worker still gets later is detached there and
+    // dropped. Throws TFbError.
+    void Attach(const TFbConnectParams& params, const std::function<bool()>& keepWaiting);
+    static constexpr int WaitStepMs = 20;
+    // Attach attempts given up by keepWaiting whose worker is still waiting
+    // for the server.
+    static int AbandonedAttaches();
     // Rolls back every active transaction and detaches. Never throws.
     void Detach() noexcept;
     // Detaches from the old attachment (ignoring errors: the link is
@@ -72,6 +90,9 @@ public:
     void DropDatabase();
 
     bool IsConnected() const { return Attachment_ != nullptr; }
+    // The link was lost and attaching again has not succeeded yet (not set
+    // by a deliberate Detach).
+    bool LinkLost() const { return LinkLost_; }
     // Asks the server whether the attachment still works.
     bool Ping() noexcept;
     // Grows by one at every successful attach; transactions and prepared
@@ -86,9 +107,13 @@ public:
 
 private:
     void DropAttachment() noexcept;
+    void Adopt(Firebird::IAttachment* attachment) noexcept;
+    void KeepLinkLostDetach() noexcept;
 
     Firebird::IAttachment* Attachment_ = nullptr;
     TFbConnectParams Params_;
     quint64 Epoch_ = 0;
+    bool LinkLost_ = false;
+    bool Attaching_ = false;
     QList<TFbTransaction*> Transactions_;
 };

@@ -3,7 +3,12 @@
 
 #include <firebird/Interface.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iterator>
+
+#include <locale.h>
+#include <string.h>
 
 TFbError::TFbError(const QString& message, qint64 code, int sqlCode, const QList<qint64>& codes)
     : Message_(message), Code_(code), SqlCode_(sqlCode), Codes_(codes), What_(message.toUtf8())
@@ -11,6 +16,25 @@ TFbError::TFbError(const QString& message, qint64 code, int sqlCode, const QList
     if (Codes_.isEmpty() && Code_ != 0)
         Codes_.append(Code_);
 }
+
+namespace {
+
+// The errno whose text this is, among those that tell a user something
+// about a database file; 0 for any other text.
+int OsErrorOfText(const char* text)
+{
+    if (!text)
+        return 0;
+    // A server runs in the C locale; this program may run in another.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    for (int code : {ENOENT, ENOTDIR, EACCES, EPERM, EROFS, EISDIR}) {
+        if ((cLocale && std::strcmp(text, strerror_l(code, cLocale)) == 0) || std::strcmp(text, std::strerror(code)) == 0)
+            return code;
+    }
+    return 0;
+}
+
+} // namespace
 
 TFbError TFbError::FromStatus(Firebird::IStatus* status)
 {
@@ -20,12 +44,22 @@ TFbError TFbError::FromStatus(Firebird::IStatus* status)
 
     const intptr_t* vector = status->getErrors();
     QList<qint64> codes;
+    int osError = 0;
     // Walk the status vector: isc_arg_gds entries carry error codes, the
     // other argument kinds carry one value each (isc_arg_cstring two).
     for (const intptr_t* p = vector; *p != isc_arg_end;) {
         const intptr_t kind = *p++;
         if (kind == isc_arg_gds) {
             codes.append(static_cast<qint64>(*p++));
+        } else if (kind == isc_arg_unix || kind == isc_arg_win32) {
+            if (osError == 0)
+                osError = static_cast<int>(*p);
+            ++p;
+        } else if (kind == isc_arg_interpreted) {
+            // A server's OS error arrives over the network as its text.
+            if (osError == 0)
+                osError = OsErrorOfText(reinterpret_cast<const char*>(*p));
+            ++p;
         } else if (kind == isc_arg_cstring) {
             p += 2;
         } else {
@@ -36,7 +70,9 @@ TFbError TFbError::FromStatus(Firebird::IStatus* status)
     QString message = QString::fromUtf8(text).trimmed();
     if (message.isEmpty())
         message = QStringLiteral("Unknown database error");
-    return TFbError(message, codes.isEmpty() ? 0 : codes.first(), sqlCode, codes);
+    TFbError error(message, codes.isEmpty() ? 0 : codes.first(), sqlCode, codes);
+    error.OsError_ = osError;
+    return error;
 }
 
 bool TFbError::IsConnectionLost() const
@@ -60,5 +96,7 @@ bool TFbError::IsLockConflict() const
 
 TFbError TFbError::WithContext(const QString& context) const
 {
-    return TFbError(context + QLatin1Char('\n') + Message_, Code_, SqlCode_, Codes_);
+    TFbError error(context + QLatin1Char('\n') + Message_, Code_, SqlCode_, Codes_);
+    error.OsError_ = OsError_;
+    return error;
 }

@@ -27,6 +27,12 @@ public:
     // Every ISC error code of the status vector, in order.
     const QList<qint64>& Codes() const { return Codes_; }
     bool HasCode(qint64 code) const { return Codes_.contains(code); }
+    // The operating system's error number the status vector carries (errno
+    // of a failed open or read of a database file); 0 when it carries none.
+    // A server sends it as text: then the few errors that matter to a user
+    // (missing file, no permission, read-only, a folder) are recognised by
+    // this system's texts for them.
+    int OsError() const { return OsError_; }
 
     // True when the attachment is gone: network failure, server or database
     // shutdown, attachment killed by an administrator.
@@ -44,5 +50,6 @@ private:
     qint64 Code_ = 0;
     int SqlCode_ = 0;
     QList<qint64> Codes_;
+    int OsError_ = 0;
     QByteArray What_;
 };
