@@ -36,11 +36,11 @@ QPointer<TFormAppMessages> &OpenWindow()
     return w;
 }
 
-TMessageResult Show(TMessageFace face, const QString &text)
+TMessageResult Show(TMessageFace face, const QString &text, const QString &details = QString())
 {
     TSeamState &seam = Seam();
     if (seam.Auto || !seam.Answers.isEmpty()) {
-        seam.Shown.append({face, text});
+        seam.Shown.append({face, text, details});
         if (!seam.Answers.isEmpty())
             return seam.Answers.dequeue();
         return face == TMessageFace::Question ? TMessageResult::No : TMessageResult::Ok;
@@ -49,6 +49,8 @@ TMessageResult Show(TMessageFace face, const QString &text)
     if (OpenWindow())
         return TMessageResult::Cancel;
     auto *w = new TFormAppMessages(face, text);
+    if (!details.isEmpty())
+        w->SetDetails(details);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     OpenWindow() = w;
     w->exec();
@@ -165,6 +167,36 @@ QString TFormAppMessages::MessageText() const
     return FText->text();
 }
 
+void TFormAppMessages::SetDetails(const QString &details)
+{
+    if (!FDetails) {
+        FDetails = new QLabel(this);
+        FDetails->setObjectName(QStringLiteral("LabelDetails"));
+        FDetails->setWordWrap(true);
+        FDetails->setTextFormat(Qt::PlainText);
+        FDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        FDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont f = FDetails->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        FDetails->setFont(f);
+        auto *box = new QHBoxLayout;
+        box->setContentsMargins(16, 0, 16, 6);
+        box->addWidget(FDetails);
+        // Between the message and the buttons.
+        static_cast<QVBoxLayout *>(layout())->insertLayout(layout()->count() - 1, box);
+    }
+    FDetails->setText(details);
+    const int width = WindowWidth - 32;
+    const int extra = qMin(FDetails->heightForWidth(width), 3 * WindowHeight / 2) + 6;
+    FDetails->setFixedHeight(extra - 6);
+    setFixedSize(WindowWidth, WindowHeight + extra);
+}
+
+QString TFormAppMessages::DetailsText() const
+{
+    return FDetails ? FDetails->text() : QString();
+}
+
 void TFormAppMessages::Retranslate()
 {
     switch (FFace) {
@@ -200,6 +232,11 @@ void TFormAppMessages::reject()
 void ShowErrorMessage(const QString &text)
 {
     Show(TMessageFace::Error, text);
+}
+
+void ShowErrorMessage(const QString &text, const QString &details)
+{
+    Show(TMessageFace::Error, text, details);
 }
 
 void ShowInfoMessage(const QString &text)

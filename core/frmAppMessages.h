@@ -22,6 +22,11 @@ public:
     TMessageResult Result() const { return FResult; }
     QString TitleText() const;
     QString MessageText() const;
+    // Text shown beneath the message in a smaller, selectable face (the
+    // engine's own words under a catalogue message); the window grows in
+    // height to hold it.
+    void SetDetails(const QString &details);
+    QString DetailsText() const;
     QPushButton *ButtonOk() const { return FOk; }
     QPushButton *ButtonYes() const { return FYes; }
     QPushButton *ButtonNo() const { return FNo; }
@@ -43,6 +48,7 @@ private:
     QLabel *FIcon = nullptr;
     QLabel *FTitle = nullptr;
     QLabel *FText = nullptr;
+    QLabel *FDetails = nullptr;
     QWidget *FButtons = nullptr;
     QPushButton *FOk = nullptr;
     QPushButton *FYes = nullptr;
@@ -50,6 +56,8 @@ private:
 };
 
 void ShowErrorMessage(const QString &text);
+// The same with details beneath the message (see SetDetails).
+void ShowErrorMessage(const QString &text, const QString &details);
 void ShowInfoMessage(const QString &text);
 void ShowWarningMessage(const QString &text);
 // True only when the user answered Yes; Esc answers No.
@@ -62,6 +70,7 @@ void SafeSetFocus(QWidget *control);
 struct TShownMessage {
     TMessageFace Face;
     QString Text;
+    QString Details = QString();
 };
 namespace zorMessageSeam {
 void SetAutoAnswer(bool on);

@@ -2,6 +2,7 @@
 
 #include "frmAppMessages.h"
 #include "frmProgress.h"
+#include "frmServerPassword.h"
 #include "modDataBase.h"
 #include "zorInputBehaviour.h"
 #include "zorIniManager.h"
@@ -126,31 +127,73 @@ void TFormConfigDb::ModeChanged()
     SafeSetFocus(remote ? FHost : FAlias);
 }
 
+void TFormConfigDb::ShowConnectFailure(const QString &headline, const TConnectError &error)
+{
+    QString text = headline;
+    const QString why = TModuleDataBase::FailureText(error);
+    if (!why.isEmpty())
+        text += u'\n' + why;
+    ShowErrorMessage(text, TModuleDataBase::CauseText(error));
+}
+
+int TFormConfigDb::RunTest(bool embedded, const QString &server, const QString &alias, const QString &password)
+{
+    TzorProgressForcedScope progress(strtxtRefreshForm_001, true);
+    if (embedded)
+        return FDatabase->TestLocalConnection(FLocalDatabaseFile);
+    return FDatabase->TestRemoteConnection(server, alias, password);
+}
+
 void TFormConfigDb::TestClick()
 {
     const bool local = FLocal->isChecked();
-    const QString server = local ? QStringLiteral("localhost") : FHost->text().trimmed();
-    const QString alias = FAlias->text().trimmed();
-    int result = TModuleDataBase::TestNoServer;
-    {
-        // The progress window is otherwise off until start-up has finished.
-        const bool wasEnabled = TzorProgress::Enabled();
-        TzorProgress::SetEnabled(true);
-        TzorProgress::ShowProgress(strtxtRefreshForm_001);
-        if (local && alias.isEmpty())
-            result = FDatabase->TestLocalConnection(FLocalDatabaseFile);
-        else
-            result = FDatabase->TestRemoteConnection(server, alias, QString());
-        TzorProgress::HideProgress();
-        TzorProgress::SetEnabled(wasEnabled);
+    QString server = local ? QStringLiteral("localhost") : FHost->text().trimmed();
+    QString alias = FAlias->text().trimmed();
+    const bool embedded = local && alias.isEmpty();
+    // The test uses what the login will use: in remote mode the parameters
+    // file's password, and its server and database where the edits are empty.
+    TRemoteParams file;
+    if (!local && !FParamsFile.isEmpty()) {
+        file = TModuleDataBase::ReadParamsFile(FParamsFile);
+        if (server.isEmpty())
+            server = file.Server;
+        if (alias.isEmpty())
+            alias = file.Database;
     }
+    QString password = file.Password;
+    TServerPasswordAnswer typed;
+    // A server needs a password; ask when none is known.
+    if (!embedded && FDatabase->ServerPassword(password).isEmpty()) {
+        typed = TFormServerPassword::Ask(this, QStringLiteral("SYSDBA"), server, false);
+        if (!typed.Given)
+            return;
+        password = typed.Password;
+    }
+    int result = RunTest(embedded, server, alias, password);
+    // A refused password that the user can put right here (not the one of
+    // the parameters file, which only a new file changes): ask again.
+    while (FDatabase->LastError().Kind == TConnectFailure::Refused && (typed.Given || file.Password.isEmpty())) {
+        const TServerPasswordAnswer again = TFormServerPassword::Ask(this, QStringLiteral("SYSDBA"), server, true);
+        if (!again.Given)
+            break;
+        typed = again;
+        password = typed.Password;
+        result = RunTest(embedded, server, alias, password);
+    }
+    if (result == TModuleDataBase::TestConnected && typed.Given) {
+        FDatabase->SetSessionServerPassword(typed.Password);
+        if (typed.Remember && !FIni->SaveServerPassword(typed.Password))
+            ShowErrorMessage(strtxtMainConfig_005);
+    }
+    if (FDatabase->LastError().Kind == TConnectFailure::Cancelled)
+        return; // the user stopped waiting
     switch (result) {
     case TModuleDataBase::TestNoServer:
-        ShowErrorMessage(strtxtMainConfig_001);
+        ShowConnectFailure(strtxtMainConfig_001, FDatabase->LastError());
         SafeSetFocus(FHost);
         break;
     case TModuleDataBase::TestNoDatabase:
-        ShowErrorMessage(strtxtMainConfig_002);
+        ShowConnectFailure(strtxtMainConfig_002, FDatabase->LastError());
         SafeSetFocus(FAlias);
         break;
     default:

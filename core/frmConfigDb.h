@@ -10,6 +10,7 @@ class QPushButton;
 class QRadioButton;
 class TIniManager;
 class TModuleDataBase;
+struct TConnectError;
 
 class TFormConfigDb : public QDialog {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     // asking (an empty string cancels the dialog).
     static void SetNextOpenFile(const QString &path);
 
+    // A failed connection: the headline, the sentence that says why, and
+    // beneath them the engine's own text.
+    static void ShowConnectFailure(const QString &headline, const TConnectError &error);
+
 public Q_SLOTS:
     void TestClick();
     void UploadClick();
@@ -44,6 +49,7 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    int RunTest(bool embedded, const QString &server, const QString &alias, const QString &password);
     void ModeChanged();
     void Retranslate();
 

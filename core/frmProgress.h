@@ -63,3 +63,26 @@ public:
     TzorProgressScope(const TzorProgressScope &) = delete;
     TzorProgressScope &operator=(const TzorProgressScope &) = delete;
 };
+
+// The same for the login and the connection window, which run before
+// start-up has switched the progress window on: the window is shown for
+// the scope, and the program-wide flag is put back afterwards.
+class TzorProgressForcedScope {
+public:
+    explicit TzorProgressForcedScope(const QString &text, bool cancelVisible = false)
+        : FWasEnabled(TzorProgress::Enabled())
+    {
+        TzorProgress::SetEnabled(true);
+        TzorProgress::ShowProgress(text, cancelVisible);
+    }
+    ~TzorProgressForcedScope()
+    {
+        TzorProgress::HideProgress();
+        TzorProgress::SetEnabled(FWasEnabled);
+    }
+    TzorProgressForcedScope(const TzorProgressForcedScope &) = delete;
+    TzorProgressForcedScope &operator=(const TzorProgressForcedScope &) = delete;
+
+private:
+    bool FWasEnabled;
+};

@@ -7,29 +7,42 @@
 #include "fbTransaction.h"
 #include "zorEncryptStr.h"
 #include "zorIniManager.h"
+#include "zorLoadPump.h"
+#include "zorLog.h"
+#include "zorResources.h"
+#include "zorShutdown.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 #include <QTimer>
 
+#include <ibase.h>
+
+#include <cerrno>
+
 namespace {
-
-// ISC codes of a server that cannot be reached at all.
-constexpr qint64 isc_network_error = 335544721;
-constexpr qint64 isc_unavailable = 335544375;
-constexpr qint64 isc_net_connect_err = 335544722;
-constexpr qint64 isc_net_lookup_err = 335544724;
-
-bool IsServerUnreachable(const TFbError &e)
-{
-    return e.HasCode(isc_network_error) || e.HasCode(isc_unavailable) || e.HasCode(isc_net_connect_err)
-        || e.HasCode(isc_net_lookup_err);
-}
 
 void PumpMessages()
 {
     QCoreApplication::processEvents();
+}
+
+// The server as the user names it: "host" or "host/port".
+QString ServerName(const TFbConnectParams &params)
+{
+    const QString host = params.host.isEmpty() ? QStringLiteral("localhost") : params.host;
+    return params.port > 0 ? host + u'/' + QString::number(params.port) : host;
+}
+
+// The engine's words without the line the data access layer puts in front.
+QString EngineText(const QString &message)
+{
+    static const QString context = QStringLiteral("Cannot attach to ");
+    if (message.startsWith(context) && message.contains(u'\n'))
+        return message.section(u'\n', 1).trimmed();
+    return message.trimmed();
 }
 
 } // namespace
@@ -115,6 +128,7 @@ TFbConnectParams TModuleDataBase::LocalParams(const QString &databaseFile) const
     p.database = databaseFile;
     p.user = QStringLiteral("SYSDBA");
     p.password = FIni ? FIni->ServerPassword() : QString();
+    p.connectTimeoutSeconds = ConnectTimeoutSeconds();
     return p;
 }
 
@@ -125,7 +139,8 @@ TFbConnectParams TModuleDataBase::RemoteParams(const QString &server, const QStr
     p.local = false;
     p.database = database;
     p.user = QStringLiteral("SYSDBA");
-    p.password = !password.isEmpty() ? password : (FIni ? FIni->ServerPassword() : QString());
+    p.password = ServerPassword(password);
+    p.connectTimeoutSeconds = ConnectTimeoutSeconds();
     // "host/port" names a server on another port.
     const qsizetype slash = server.lastIndexOf(u'/');
     bool portOk = false;
@@ -139,27 +154,120 @@ TFbConnectParams TModuleDataBase::RemoteParams(const QString &server, const QStr
     return p;
 }
 
+QString TModuleDataBase::ServerPassword(const QString &given) const
+{
+    if (!given.isEmpty())
+        return given;
+    if (!FSessionPassword.isEmpty())
+        return FSessionPassword;
+    return FIni ? FIni->ServerPassword() : QString();
+}
+
+int TModuleDataBase::ConnectTimeoutSeconds() const
+{
+    return FIni && FIni->CONNECT_TIMEOUT > 0 ? FIni->CONNECT_TIMEOUT : TIniManager::DefaultConnectTimeout;
+}
+
+TConnectFailure TModuleDataBase::Classify(const TFbError &e, bool local, qint64 elapsedMs, int timeoutSeconds)
+{
+    if (e.HasCode(isc_cancelled))
+        return TConnectFailure::Cancelled;
+    if (e.HasCode(isc_login))
+        return TConnectFailure::Refused;
+    if (!local) {
+        if (e.HasCode(isc_net_lookup_err) || e.HasCode(isc_host_unknown))
+            return TConnectFailure::HostUnknown;
+        if (e.HasCode(isc_net_connect_err) || e.HasCode(isc_net_connect_listen_err) || e.HasCode(isc_unavailable))
+            return TConnectFailure::NoServer;
+        // The client gives up a silent server with one of these once the
+        // connect timeout has passed.
+        const bool timedOut = timeoutSeconds > 0 && elapsedMs >= qint64(timeoutSeconds) * 1000 - 250;
+        if (timedOut
+            && (e.HasCode(isc_connect_reject) || e.HasCode(isc_network_error) || e.HasCode(isc_net_read_err)))
+            return TConnectFailure::NoAnswer;
+    }
+    // The database file, opened here or by the server.
+    if (e.HasCode(isc_already_opened))
+        return TConnectFailure::InUse;
+    if (e.HasCode(isc_bad_db_format))
+        return TConnectFailure::NotADatabase;
+    if (e.HasCode(isc_no_priv) || e.HasCode(isc_read_only_database))
+        return TConnectFailure::ReadOnly;
+    if (e.HasCode(isc_io_error)) {
+        switch (e.OsError()) {
+        case ENOENT:
+        case ENOTDIR:
+            return TConnectFailure::FileMissing;
+        case EACCES:
+        case EPERM:
+            return TConnectFailure::NoAccess;
+        case EROFS:
+            return TConnectFailure::ReadOnly;
+        case EISDIR:
+            return TConnectFailure::NotADatabase;
+        default:
+            break;
+        }
+        // Read errors and "file size is less than expected": cut short.
+        if (e.HasCode(isc_io_read_err) || e.HasCode(isc_random))
+            return TConnectFailure::Damaged;
+    }
+    return TConnectFailure::Other;
+}
+
+int TModuleDataBase::Fail(TConnectFailure kind, const TFbConnectParams &params, const QString &cause)
+{
+    FLastError.Kind = kind;
+    FLastError.Host = params.local ? QString() : ServerName(params);
+    FLastError.Database = params.database;
+    FLastError.Cause = EngineText(cause);
+    FLastError.TimeoutSeconds = params.connectTimeoutSeconds;
+    // The connection string and the engine's text; never the password.
+    zorLog::Write(QStringLiteral("connect"), params.ConnectionString() + QStringLiteral(": ") + cause);
+    switch (kind) {
+    case TConnectFailure::Cancelled:
+    case TConnectFailure::NoParamsFile:
+    case TConnectFailure::ParamsFile:
+    case TConnectFailure::HostUnknown:
+    case TConnectFailure::NoServer:
+    case TConnectFailure::NoAnswer:
+        return TestNoServer;
+    default:
+        return TestNoDatabase;
+    }
+}
+
 int TModuleDataBase::Connect(const TFbConnectParams &params)
 {
     FKeepAlive->stop();
+    FLastError = TConnectError();
     try {
         CloseConnection();
         PumpMessages();
     } catch (...) {
-        return TestNoServer;
+        return Fail(TConnectFailure::Other, params, QStringLiteral("The open connection could not be closed"));
     }
-    int result = TestConnected;
+    QElapsedTimer clock;
+    clock.start();
+    TLoadPump pump;
+    const auto keepWaiting = [&pump] {
+        if (zorShutdown::IsEnding())
+            return false;
+        return !QCoreApplication::instance() || pump.Tick();
+    };
     try {
-        FConnection->Attach(params);
+        FConnection->Attach(params, keepWaiting);
     } catch (const TFbError &e) {
-        result = IsServerUnreachable(e) ? TestNoServer : TestNoDatabase;
-    } catch (...) {
-        result = TestNoDatabase;
+        const qint64 elapsed = clock.elapsed();
+        PumpMessages();
+        return Fail(Classify(e, params.local, elapsed, params.connectTimeoutSeconds), params, e.Message());
+    } catch (const std::exception &e) {
+        PumpMessages();
+        return Fail(TConnectFailure::Other, params, QString::fromLocal8Bit(e.what()));
     }
     PumpMessages();
-    if (result == TestConnected)
-        FKeepAlive->start();
-    return result;
+    FKeepAlive->start();
+    return TestConnected;
 }
 
 bool TModuleDataBase::ConnectLocal(const QString &databaseFile)
@@ -169,7 +277,7 @@ bool TModuleDataBase::ConnectLocal(const QString &databaseFile)
 
 bool TModuleDataBase::ConnectRemote(const QString &server, const QString &database, const QString &password)
 {
-    return Connect(RemoteParams(server, database, password)) == TestConnected;
+    return TestRemoteConnection(server, database, password) == TestConnected;
 }
 
 int TModuleDataBase::TestLocalConnection(const QString &databaseFile)
@@ -179,7 +287,11 @@ int TModuleDataBase::TestLocalConnection(const QString &databaseFile)
 
 int TModuleDataBase::TestRemoteConnection(const QString &server, const QString &database, const QString &password)
 {
-    return Connect(RemoteParams(server, database, password));
+    const int result = Connect(RemoteParams(server, database, password));
+    // A password typed for this run that the server refused is asked for again.
+    if (FLastError.Kind == TConnectFailure::Refused && password.isEmpty())
+        FSessionPassword.clear();
+    return result;
 }
 
 void TModuleDataBase::CloseConnection()
@@ -195,14 +307,72 @@ bool TModuleDataBase::IsConnected() const
     return FConnection && FConnection->IsConnected();
 }
 
+TRemoteParams TModuleDataBase::LoginParams() const
+{
+    return ReadParamsFile(FIni ? FIni->DB_PARAMS_PATH : QString());
+}
+
+bool TModuleDataBase::LoginNeedsServerPassword() const
+{
+    if (!FIni || FIni->DB_IS_LOCAL)
+        return false;
+    const TRemoteParams p = LoginParams();
+    if (p.Server.isEmpty() || p.Database.isEmpty())
+        return false; // nothing to connect to: the login reports the file
+    return ServerPassword(p.Password).isEmpty();
+}
+
 TModuleDataBase::TLoginConnect TModuleDataBase::ConnectAtLogin(const QString &localDatabaseFile)
 {
     if (FIni && !FIni->DB_IS_LOCAL) {
-        const TRemoteParams p = ReadParamsFile(FIni->DB_PARAMS_PATH);
+        const TRemoteParams p = LoginParams();
+        if (p.Server.isEmpty() || p.Database.isEmpty()) {
+            // Nothing to try: the connection is closed as by any attempt.
+            CloseConnection();
+            FLastError = TConnectError();
+            FLastError.Kind = FIni->DB_PARAMS_PATH.isEmpty() ? TConnectFailure::NoParamsFile
+                                                             : TConnectFailure::ParamsFile;
+            FLastError.Database = FIni->DB_PARAMS_PATH; // the parameters file
+            zorLog::Write(QStringLiteral("connect"),
+                          FIni->DB_PARAMS_PATH.isEmpty()
+                              ? QStringLiteral("remote mode without a connection parameters file")
+                              : QStringLiteral("connection parameters file %1 is missing or names no server and "
+                                               "database").arg(FIni->DB_PARAMS_PATH));
+            return TLoginConnect::FailedRemote;
+        }
         return ConnectRemote(p.Server, p.Database, p.Password) ? TLoginConnect::Connected
                                                                : TLoginConnect::FailedRemote;
     }
     return ConnectLocal(localDatabaseFile) ? TLoginConnect::Connected : TLoginConnect::FailedLocal;
+}
+
+QString TModuleDataBase::FailureText(const TConnectError &e)
+{
+    switch (e.Kind) {
+    case TConnectFailure::NoParamsFile: return strtxtDbConnect_012;
+    case TConnectFailure::ParamsFile: return zorFormat(strtxtDbConnect_011, e.Database);
+    case TConnectFailure::FileMissing: return zorFormat(strtxtDbConnect_001, e.Database);
+    case TConnectFailure::NoAccess: return zorFormat(strtxtDbConnect_002, e.Database);
+    case TConnectFailure::NotADatabase: return zorFormat(strtxtDbConnect_003, e.Database);
+    case TConnectFailure::Damaged: return zorFormat(strtxtDbConnect_004, e.Database);
+    case TConnectFailure::ReadOnly: return zorFormat(strtxtDbConnect_005, e.Database);
+    case TConnectFailure::InUse: return zorFormat(strtxtDbConnect_006, e.Database);
+    case TConnectFailure::HostUnknown: return zorFormat(strtxtDbConnect_007, e.Host);
+    case TConnectFailure::NoServer: return zorFormat(strtxtDbConnect_008, e.Host);
+    case TConnectFailure::NoAnswer: return zorFormat(strtxtDbConnect_009, e.Host, e.TimeoutSeconds);
+    case TConnectFailure::Refused: return strtxtDbConnect_010;
+    case TConnectFailure::None:
+    case TConnectFailure::Cancelled:
+    case TConnectFailure::Other: break;
+    }
+    return QString();
+}
+
+QString TModuleDataBase::CauseText(const TConnectError &e)
+{
+    if (e.Cause.isEmpty())
+        return QString();
+    return strtxtDbConnect_013 + u'\n' + e.Cause;
 }
 
 void TModuleDataBase::KeepAlive()

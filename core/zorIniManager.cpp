@@ -20,6 +20,7 @@ void TIniManager::SetDefaults()
     ALIAS.clear();
     DB_IS_LOCAL = true;
     DB_PARAMS_PATH.clear();
+    CONNECT_TIMEOUT = DefaultConnectTimeout;
     SERVER_PASSWORD.clear();
     const TIniOptions o;
     LOAD_CUSTOMERS = o.LOAD_CUSTOMERS;
@@ -151,6 +152,12 @@ TIniManager::TLoad TIniManager::LoadSettings()
     SERVER_PASSWORD = ini.HasKey(DATABASE, QStringLiteral("SERVER_PASSWORD"))
         ? ini.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"))
         : QString();
+    // Optional as well: without it (or with a value below 1) the default.
+    CONNECT_TIMEOUT = ini.HasKey(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
+        ? ini.ReadInteger(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
+        : 0;
+    if (CONNECT_TIMEOUT < 1)
+        CONNECT_TIMEOUT = DefaultConnectTimeout;
     FStoredLoadUsers = LOAD_USERS;
     if (FUsersOffForSession)
         LOAD_USERS = false;

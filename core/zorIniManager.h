@@ -84,6 +84,10 @@ public:
     QString ALIAS;
     bool DB_IS_LOCAL = true;
     QString DB_PARAMS_PATH;
+    // Seconds a server may take to accept a connection and answer (DATABASE
+    // section, optional key; missing or below 1: the default).
+    static constexpr int DefaultConnectTimeout = 10;
+    int CONNECT_TIMEOUT = DefaultConnectTimeout;
     bool LOAD_CUSTOMERS = true;
     bool LOAD_PRODUCERS = true;
     bool LOAD_EVENTS = true;

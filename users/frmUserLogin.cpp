@@ -1,7 +1,11 @@
 #include "frmUserLogin.h"
 
+#include "fbError.h"
+#include "fbRun.h"
 #include "frmAppMessages.h"
 #include "frmConfigDb.h"
+#include "frmProgress.h"
+#include "frmServerPassword.h"
 #include "modDataBase.h"
 #include "modUserManager.h"
 #include "zorInputBehaviour.h"
@@ -114,37 +118,71 @@ TFormUserLogin::~TFormUserLogin()
 
 void TFormUserLogin::OkClick()
 {
-    switch (FDatabase->ConnectAtLogin(FLocalDatabaseFile)) {
-    case TModuleDataBase::TLoginConnect::Connected:
-        break;
-    case TModuleDataBase::TLoginConnect::FailedRemote:
+    // A server whose password nobody has given yet: ask for it. It is kept
+    // for this run, and written to the settings only when asked to.
+    TServerPasswordAnswer typed;
+    if (FDatabase->LoginNeedsServerPassword()) {
+        typed = TFormServerPassword::Ask(this, QStringLiteral("SYSDBA"), FDatabase->LoginParams().Server, false);
+        if (!typed.Given)
+            return;
+        FDatabase->SetSessionServerPassword(typed.Password);
+    }
+
+    TModuleDataBase::TLoginConnect connected;
+    {
+        TzorProgressForcedScope progress(strtxtDbConnect_015, true);
+        connected = FDatabase->ConnectAtLogin(FLocalDatabaseFile);
+    }
+    if (connected != TModuleDataBase::TLoginConnect::Connected) {
         FLastResult = NoConnection;
-        ShowErrorMessage(strtxtMainConfig_004);
-        SafeSetFocus(FSettings);
-        return;
-    case TModuleDataBase::TLoginConnect::FailedLocal:
-        FLastResult = NoConnection;
-        ShowErrorMessage(strtxtMainConfig_002);
+        if (FDatabase->LastError().Kind == TConnectFailure::Cancelled)
+            return; // the user stopped waiting: nothing to explain
+        const bool remote = connected == TModuleDataBase::TLoginConnect::FailedRemote;
+        TFormConfigDb::ShowConnectFailure(remote ? strtxtMainConfig_004 : strtxtMainConfig_002,
+                                          FDatabase->LastError());
+        if (remote)
+            SafeSetFocus(FSettings);
         return;
     }
+    if (typed.Given && typed.Remember && FIni && !FIni->SaveServerPassword(typed.Password))
+        ShowErrorMessage(strtxtMainConfig_005);
 
     const QString login = FLogin->text().trimmed();
     const QString password = FPassword->text().trimmed();
     // An empty password is never sent: Login refuses it at once.
-    const QString scrambled =
-        password.isEmpty() ? QString() : zorPassword::ForServer(login, password, FUsers->PasswordSalt().value_or(QString()));
+    QString scrambled;
+    if (!password.isEmpty()) {
+        const std::optional<QString> salt = FUsers->PasswordSalt();
+        if (!salt) {
+            ShowServerFailure();
+            return;
+        }
+        scrambled = zorPassword::ForServer(login, password, *salt);
+    }
     FLastResult = FUsers->Login(login, scrambled);
     if (FLastResult >= 0) {
         accept();
         return;
     }
-    if (FLastResult == -2) {
+    if (FLastResult == TUserManager::LoginFailed) {
+        ShowServerFailure();
+    } else if (FLastResult == -2) {
         ShowErrorMessage(strtxtUserDetail_013);
         SafeSetFocus(FLogin);
     } else {
         ShowErrorMessage(strtxtUserDetail_012);
         SafeSetFocus(FPassword);
     }
+}
+
+void TFormUserLogin::ShowServerFailure()
+{
+    // The server failed while the user was being checked: never reported
+    // as a wrong password. Its text is in the log as well.
+    FLastResult = NoConnection;
+    TConnectError error;
+    error.Cause = FbRunLastError().Message();
+    ShowErrorMessage(strtxtDbConnect_014, TModuleDataBase::CauseText(error));
 }
 
 void TFormUserLogin::SettingsClick()

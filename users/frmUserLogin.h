@@ -28,7 +28,8 @@ public:
     QPushButton *ButtonSettings() const { return FSettings; }
 
     // The login's result: the user id, -1 or -2 (see TUserManager::Login);
-    // -3 when the database could not be reached, 0x7fffffff before any try.
+    // -3 when the database could not be reached or failed while checking
+    // the user, 0x7fffffff before any try.
     int LastResult() const { return FLastResult; }
     static constexpr int NotTried = 0x7fffffff;
     static constexpr int NoConnection = -3;
@@ -42,6 +43,7 @@ protected:
 
 private:
     void Retranslate();
+    void ShowServerFailure();
 
     TIniManager *FIni;
     TModuleDataBase *FDatabase;

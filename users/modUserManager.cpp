@@ -82,12 +82,12 @@ int TUserManager::Login(const QString &login, const QString &scrambledPassword)
     if (login.trimmed().isEmpty() || scrambledPassword.isEmpty())
         return -1;
     TUser user;
-    const int id = FbRun(*FTrans, -1, [&] { return CheckLogin(login, scrambledPassword, &user); });
+    const int id = FbRun(*FTrans, int(LoginFailed), [&] { return CheckLogin(login, scrambledPassword, &user); });
     if (id < 0) {
         ClearCurrentUser();
         FSessionLogin.clear();
         FSessionPassword.clear();
-        return id == -2 ? -2 : -1;
+        return id == -2 || id == LoginFailed ? id : -1;
     }
     user.Login = login;
     user.Password = scrambledPassword;

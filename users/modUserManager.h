@@ -48,10 +48,13 @@ public:
     // Checks a login and the password's server form (zorPassword::ForServer).
     // Returns the user id (0 or more) when logged in, -1 for a wrong login
     // or password (also at once, without asking the server, when either is
-    // empty, and on any error), -2 for an inactive user. Only a successful
-    // login replaces the current user; a failed one leaves no user logged in.
+    // empty), -2 for an inactive user, LoginFailed when the server call
+    // failed (nothing was checked; FbRunLastError() has the server's text).
+    // Only a successful login replaces the current user; a failed one leaves
+    // no user logged in.
     // The server, too, knows the user as the connection's logged-in user.
     int Login(const QString &login, const QString &scrambledPassword);
+    static constexpr int LoginFailed = -3;
 
     // --- Users
 

@@ -2119,6 +2119,74 @@
         <source>Treść notatki jest zbyt długa</source>
         <translation>The content of the note is too long</translation>
     </message>
+    <message id="strtxtDbConnect_001">
+        <source>Plik bazy danych „%s” nie istnieje.</source>
+        <translation>The database file &quot;%s&quot; does not exist.</translation>
+    </message>
+    <message id="strtxtDbConnect_002">
+        <source>Brak uprawnień do otwarcia pliku bazy danych „%s”.</source>
+        <translation>No permission to open the database file &quot;%s&quot;.</translation>
+    </message>
+    <message id="strtxtDbConnect_003">
+        <source>Plik „%s” nie jest plikiem bazy danych.</source>
+        <translation>The file &quot;%s&quot; is not a database file.</translation>
+    </message>
+    <message id="strtxtDbConnect_004">
+        <source>Plik bazy danych „%s” jest niekompletny lub uszkodzony.</source>
+        <translation>The database file &quot;%s&quot; is incomplete or damaged.</translation>
+    </message>
+    <message id="strtxtDbConnect_005">
+        <source>Plik bazy danych „%s” jest tylko do odczytu, a program musi w nim zapisywać.</source>
+        <translation>The database file &quot;%s&quot; is read-only, and the program must write to it.</translation>
+    </message>
+    <message id="strtxtDbConnect_006">
+        <source>Plik bazy danych „%s” jest już otwarty przez inny program lub serwer bazy danych.</source>
+        <translation>The database file &quot;%s&quot; is already open in another program or a database server.</translation>
+    </message>
+    <message id="strtxtDbConnect_007">
+        <source>Nie znaleziono serwera „%s”. Sprawdź nazwę lub adres IP hosta.</source>
+        <translation>The server &quot;%s&quot; was not found. Check the host name or IP address.</translation>
+    </message>
+    <message id="strtxtDbConnect_008">
+        <source>Serwer „%s” nie przyjmuje połączeń: serwer bazy danych nie działa lub nasłuchuje na innym porcie.</source>
+        <translation>The server &quot;%s&quot; does not accept connections: the database server is not running or listens on another port.</translation>
+    </message>
+    <message id="strtxtDbConnect_009">
+        <source>Serwer „%s” nie odpowiedział w ciągu %d s.</source>
+        <translation>The server &quot;%s&quot; did not answer within %d s.</translation>
+    </message>
+    <message id="strtxtDbConnect_010">
+        <source>Serwer bazy danych odrzucił użytkownika lub hasło serwera (nie jest to hasło logowania do programu).</source>
+        <translation>The database server refused the user name or the server password (not the password of the program's login).</translation>
+    </message>
+    <message id="strtxtDbConnect_011">
+        <source>Nie można odczytać serwera i bazy danych z pliku parametrów połączenia „%s”.</source>
+        <translation>The server and the database cannot be read from the connection parameters file &quot;%s&quot;.</translation>
+    </message>
+    <message id="strtxtDbConnect_012">
+        <source>Nie wskazano pliku parametrów połączenia.</source>
+        <translation>No connection parameters file has been chosen.</translation>
+    </message>
+    <message id="strtxtDbConnect_013">
+        <source>Komunikat silnika bazy danych:</source>
+        <translation>Message of the database engine:</translation>
+    </message>
+    <message id="strtxtDbConnect_014">
+        <source>Serwer bazy danych zgłosił błąd podczas sprawdzania użytkownika. Login i hasło nie zostały sprawdzone.</source>
+        <translation>The database server reported an error while checking the user. The login and password were not checked.</translation>
+    </message>
+    <message id="strtxtDbConnect_015">
+        <source>Trwa łączenie z bazą danych ...</source>
+        <translation>Connecting to the database ...</translation>
+    </message>
+    <message id="strtxtDbConnect_016">
+        <source>Podaj hasło użytkownika %s serwera bazy danych „%s”.</source>
+        <translation>Enter the password of the user %s of the database server &quot;%s&quot;.</translation>
+    </message>
+    <message id="strtxtDbConnect_017">
+        <source>Serwer odrzucił hasło. Podaj je ponownie.</source>
+        <translation>The server refused the password. Enter it again.</translation>
+    </message>
     <message id="strtxtAccessDenied">
         <source>Nie można wykonać operacji. Brak uprawnień!</source>
         <translation>The operation can’t be performed. No permission!</translation>

@@ -2119,6 +2119,74 @@
         <source>Treść notatki jest zbyt długa</source>
         <translation>Treść notatki jest zbyt długa</translation>
     </message>
+    <message id="strtxtDbConnect_001">
+        <source>Plik bazy danych „%s” nie istnieje.</source>
+        <translation>Plik bazy danych „%s” nie istnieje.</translation>
+    </message>
+    <message id="strtxtDbConnect_002">
+        <source>Brak uprawnień do otwarcia pliku bazy danych „%s”.</source>
+        <translation>Brak uprawnień do otwarcia pliku bazy danych „%s”.</translation>
+    </message>
+    <message id="strtxtDbConnect_003">
+        <source>Plik „%s” nie jest plikiem bazy danych.</source>
+        <translation>Plik „%s” nie jest plikiem bazy danych.</translation>
+    </message>
+    <message id="strtxtDbConnect_004">
+        <source>Plik bazy danych „%s” jest niekompletny lub uszkodzony.</source>
+        <translation>Plik bazy danych „%s” jest niekompletny lub uszkodzony.</translation>
+    </message>
+    <message id="strtxtDbConnect_005">
+        <source>Plik bazy danych „%s” jest tylko do odczytu, a program musi w nim zapisywać.</source>
+        <translation>Plik bazy danych „%s” jest tylko do odczytu, a program musi w nim zapisywać.</translation>
+    </message>
+    <message id="strtxtDbConnect_006">
+        <source>Plik bazy danych „%s” jest już otwarty przez inny program lub serwer bazy danych.</source>
+        <translation>Plik bazy danych „%s” jest już otwarty przez inny program lub serwer bazy danych.</translation>
+    </message>
+    <message id="strtxtDbConnect_007">
+        <source>Nie znaleziono serwera „%s”. Sprawdź nazwę lub adres IP hosta.</source>
+        <translation>Nie znaleziono serwera „%s”. Sprawdź nazwę lub adres IP hosta.</translation>
+    </message>
+    <message id="strtxtDbConnect_008">
+        <source>Serwer „%s” nie przyjmuje połączeń: serwer bazy danych nie działa lub nasłuchuje na innym porcie.</source>
+        <translation>Serwer „%s” nie przyjmuje połączeń: serwer bazy danych nie działa lub nasłuchuje na innym porcie.</translation>
+    </message>
+    <message id="strtxtDbConnect_009">
+        <source>Serwer „%s” nie odpowiedział w ciągu %d s.</source>
+        <translation>Serwer „%s” nie odpowiedział w ciągu %d s.</translation>
+    </message>
+    <message id="strtxtDbConnect_010">
+        <source>Serwer bazy danych odrzucił użytkownika lub hasło serwera (nie jest to hasło logowania do programu).</source>
+        <translation>Serwer bazy danych odrzucił użytkownika lub hasło serwera (nie jest to hasło logowania do programu).</translation>
+    </message>
+    <message id="strtxtDbConnect_011">
+        <source>Nie można odczytać serwera i bazy danych z pliku parametrów połączenia „%s”.</source>
+        <translation>Nie można odczytać serwera i bazy danych z pliku parametrów połączenia „%s”.</translation>
+    </message>
+    <message id="strtxtDbConnect_012">
+        <source>Nie wskazano pliku parametrów połączenia.</source>
+        <translation>Nie wskazano pliku parametrów połączenia.</translation>
+    </message>
+    <message id="strtxtDbConnect_013">
+        <source>Komunikat silnika bazy danych:</source>
+        <translation>Komunikat silnika bazy danych:</translation>
+    </message>
+    <message id="strtxtDbConnect_014">
+        <source>Serwer bazy danych zgłosił błąd podczas sprawdzania użytkownika. Login i hasło nie zostały sprawdzone.</source>
+        <translation>Serwer bazy danych zgłosił błąd podczas sprawdzania użytkownika. Login i hasło nie zostały sprawdzone.</translation>
+    </message>
+    <message id="strtxtDbConnect_015">
+        <source>Trwa łączenie z bazą danych ...</source>
+        <translation>Trwa łączenie z bazą danych ...</translation>
+    </message>
+    <message id="strtxtDbConnect_016">
+        <source>Podaj hasło użytkownika %s serwera bazy danych „%s”.</source>
+        <translation>Podaj hasło użytkownika %s serwera bazy danych „%s”.</translation>
+    </message>
+    <message id="strtxtDbConnect_017">
+        <source>Serwer odrzucił hasło. Podaj je ponownie.</source>
+        <translation>Serwer odrzucił hasło. Podaj je ponownie.</translation>
+    </message>
     <message id="strtxtAccessDenied">
         <source>Nie można wykonać operacji. Brak uprawnień!</source>
         <translation>Nie można wykonać operacji. Brak uprawnień!</translation>

@@ -191,5 +191,25 @@
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
+    <message id="TFormServerPassword.Caption">
+        <source>Hasło serwera bazy danych</source>
+        <translation>Database server password</translation>
+    </message>
+    <message id="TFormServerPassword.Password">
+        <source>Hasło:</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="TFormServerPassword.Remember">
+        <source>Zapamiętaj hasło na tym komputerze</source>
+        <translation>Remember the password on this computer</translation>
+    </message>
+    <message id="TFormServerPassword.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormServerPassword.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,25 @@
         <source>Anuluj</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="TFormServerPassword.Caption">
+        <source>Hasło serwera bazy danych</source>
+        <translation>Hasło serwera bazy danych</translation>
+    </message>
+    <message id="TFormServerPassword.Password">
+        <source>Hasło:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message id="TFormServerPassword.Remember">
+        <source>Zapamiętaj hasło na tym komputerze</source>
+        <translation>Zapamiętaj hasło na tym komputerze</translation>
+    </message>
+    <message id="TFormServerPassword.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormServerPassword.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 </TS>

@@ -1,14 +1,20 @@
 #include "frmAppMessages.h"
 #include "frmConfigDb.h"
+#include "frmProgress.h"
 #include "modDataBase.h"
 #include "testDatabase.h"
 #include "zorIniManager.h"
 #include "zorPaths.h"
 #include "zorResources.h"
+#include "zorPasswordAnswers.h"
 #include "zorTestEnv.h"
+#include "zorTestListener.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,7 +49,10 @@ private Q_SLOTS:
         QVERIFY(TIniManager::CreateInitialFile(FSettings));
         FIni = std::make_unique<TIniManager>(FSettings);
         FIni->LoadSettings();
-        QVERIFY(FIni->SaveServerPassword(qEnvironmentVariable("TREMOLA_TEST_SYSDBA_PASSWORD")));
+        // A known server password, also without the test server: otherwise
+        // every remote test would ask for one.
+        const QString password = qEnvironmentVariable("TREMOLA_TEST_SYSDBA_PASSWORD");
+        QVERIFY(FIni->SaveServerPassword(password.isEmpty() ? QStringLiteral("no-server") : password));
         FDb = std::make_unique<TModuleDataBase>(FIni.get());
         zorMessageSeam::ClearShown();
     }
@@ -91,11 +100,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alias");
         QTest::addColumn<TMessageFace>("face");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("engineSays");
         QTest::addColumn<QString>("focused");
         QTest::newRow("local file") << true << "" << "" << TMessageFace::Info
-                                    << "Połączenie z bazą danych powiodło się" << "";
-        QTest::newRow("server not reachable") << false << "127.0.0.1/1" << "zor" << TMessageFace::Error
-                                              << "Brak połączenia z serwerem!" << "EditHost";
+                                    << "Połączenie z bazą danych powiodło się" << "" << "" << "";
+        QTest::newRow("server not reachable")
+            << false << "127.0.0.1/1" << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
+            << "Serwer „127.0.0.1/1” nie przyjmuje połączeń: serwer bazy danych nie działa lub nasłuchuje na innym "
+               "porcie."
+            << "Unable to complete network request" << "EditHost";
+        QTest::newRow("unknown host")
+            << false << "no-such-host.invalid" << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
+            << "Nie znaleziono serwera „no-such-host.invalid”. Sprawdź nazwę lub adres IP hosta."
+            << "Failed to locate host" << "EditHost";
+        QTest::newRow("server never answers")
+            << false << "silent" << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
+            << "nie odpowiedział w ciągu 1 s." << "" << "EditHost";
     }
     void connectionTestMessages()
     {
@@ -104,21 +125,171 @@ private Q_SLOTS:
         QFETCH(QString, alias);
         QFETCH(TMessageFace, face);
         QFETCH(QString, message);
+        QFETCH(QString, why);
+        QFETCH(QString, engineSays);
         QFETCH(QString, focused);
+        std::unique_ptr<TSilentListener> silent;
+        if (host == QLatin1String("silent")) {
+            silent = std::make_unique<TSilentListener>();
+            host = silent->Server();
+        }
+        FIni->CONNECT_TIMEOUT = 1;
         TFormConfigDb w(FIni.get(), FDb.get(), LocalFile());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         (local ? w.RadioLocal() : w.RadioRemote())->click();
         w.EditHost()->setText(host);
         w.EditAlias()->setText(alias);
+        QElapsedTimer clock;
+        clock.start();
         w.ButtonTest()->click();
+        QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
-        QCOMPARE(zorMessageSeam::Shown().first().Face, face);
-        QCOMPARE(zorMessageSeam::Shown().first().Text, message);
+        const TShownMessage shown = zorMessageSeam::Shown().first();
+        QCOMPARE(shown.Face, face);
+        if (why.isEmpty()) {
+            QCOMPARE(shown.Text, message);
+            QCOMPARE(shown.Details, QString());
+        } else {
+            QVERIFY2(shown.Text.startsWith(message + u'\n'), qPrintable(shown.Text));
+            QVERIFY2(shown.Text.endsWith(why), qPrintable(shown.Text));
+            QVERIFY2(shown.Details.startsWith(QStringLiteral("Komunikat silnika bazy danych:\n")),
+                     qPrintable(shown.Details));
+            QVERIFY2(shown.Details.contains(engineSays), qPrintable(shown.Details));
+        }
         if (!focused.isEmpty()) {
             QVERIFY(w.focusWidget());
             QCOMPARE(w.focusWidget()->objectName(), focused);
         }
+        QVERIFY(!TzorProgressEnabledAfterTest());
+    }
+
+    // The test uses the credentials the login will use: in remote mode the
+    // parameters file's password (the settings hold none here), and its
+    // server and database where the edits are empty. Nothing is asked.
+    void testUsesTheParametersFile()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+        const TFbConnectParams p = TTestDatabase::Shared(TFbTestMode::Remote).Params();
+        const QString host = p.port > 0 ? QStringLiteral("%1/%2").arg(p.host).arg(p.port) : p.host;
+        QVERIFY(FIni->SaveServerPassword(QString()));
+        const QString good = FHome + QStringLiteral("/firma.zorx");
+        QVERIFY(TModuleDataBase::WriteParamsFile(good, {host, p.database, p.password}));
+        TPasswordAnswers answers;
+        TFormConfigDb w(FIni.get(), FDb.get(), LocalFile());
+        TFormConfigDb::SetNextOpenFile(good);
+        w.ButtonUpload()->click();
+        w.RadioRemote()->click();
+        w.EditHost()->setText(host);
+        w.EditAlias()->setText(p.database);
+        w.ButtonTest()->click();
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().last().Text, QStringLiteral("Połączenie z bazą danych powiodło się"));
+        w.EditHost()->clear();
+        w.EditAlias()->clear();
+        w.ButtonTest()->click();
+        QCOMPARE(zorMessageSeam::Shown().last().Text, QStringLiteral("Połączenie z bazą danych powiodło się"));
+        QCOMPARE(answers.Asked(), 0);
+        QVERIFY(FIni->ServerPassword().isEmpty());
+
+        // A file whose password the server refuses: said so; only a new file puts it right.
+        const QString bad = FHome + QStringLiteral("/stara.zorx");
+        QVERIFY(TModuleDataBase::WriteParamsFile(bad, {host, p.database, QStringLiteral("stare-haslo")}));
+        TFormConfigDb::SetNextOpenFile(bad);
+        w.ButtonUpload()->click();
+        w.ButtonTest()->click();
+        QCOMPARE(answers.Asked(), 0);
+        const TShownMessage shown = zorMessageSeam::Shown().last();
+        QCOMPARE(shown.Face, TMessageFace::Error);
+        QVERIFY2(shown.Text.startsWith(QStringLiteral("Brak połączenia z bazą danych!\nSerwer bazy danych odrzucił")),
+                 qPrintable(shown.Text));
+        QVERIFY(!shown.Details.contains(QStringLiteral("stare-haslo")));
+        QVERIFY(!FDb->IsConnected());
+    }
+
+    // Where a server password is needed and none is known, the window asks
+    // for it (again when the server refuses it); it is kept for the run and
+    // written to the settings (owner-only) only when "remember" is ticked.
+    void unknownServerPasswordIsAsked_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // "" cancels
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QList<bool>>("refusedShown");
+        QTest::newRow("typed, not remembered") << QStringList{"right"} << false << true << QList<bool>{false};
+        QTest::newRow("typed and remembered") << QStringList{"right"} << true << true << QList<bool>{false};
+        QTest::newRow("refused, then typed again") << QStringList{"zle", "right"} << false << true
+                                                   << QList<bool>{false, true};
+        QTest::newRow("cancelled") << QStringList{""} << false << false << QList<bool>{false};
+        QTest::newRow("refused, then cancelled") << QStringList{"zle", ""} << true << false
+                                                 << QList<bool>{false, true};
+    }
+    void unknownServerPasswordIsAsked()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, remember);
+        QFETCH(bool, connected);
+        QFETCH(QList<bool>, refusedShown);
+        const TFbConnectParams p = TTestDatabase::Shared(TFbTestMode::Remote).Params();
+        const QString host = p.port > 0 ? QStringLiteral("%1/%2").arg(p.host).arg(p.port) : p.host;
+        QVERIFY(FIni->SaveServerPassword(QString()));
+        QList<TPasswordAnswers::TAnswer> queue;
+        for (const QString &t : typed)
+            queue << TPasswordAnswers::TAnswer{t == QLatin1String("right") ? p.password : t, remember, t.isEmpty()};
+        TPasswordAnswers answers(queue);
+        TFormConfigDb w(FIni.get(), FDb.get(), LocalFile());
+        w.RadioRemote()->click();
+        w.EditHost()->setText(host);
+        w.EditAlias()->setText(p.database);
+        w.ButtonTest()->click();
+        QCOMPARE(answers.Asked(), typed.size());
+        QCOMPARE(answers.Refused(), refusedShown);
+        QVERIFY(answers.Prompt().contains(host));
+        QCOMPARE(FDb->IsConnected(), connected);
+        TIniManager reread(FSettings);
+        reread.LoadSettings();
+        QCOMPARE(reread.ServerPassword(), connected && remember ? p.password : QString());
+        QCOMPARE(QFileInfo(FSettings).permissions() & 0x0077, QFileDevice::Permissions());
+        if (connected) {
+            QCOMPARE(zorMessageSeam::Shown().size(), 1);
+            QCOMPARE(zorMessageSeam::Shown().first().Text, QStringLiteral("Połączenie z bazą danych powiodło się"));
+            QCOMPARE(FDb->SessionServerPassword(), p.password); // the login goes on with it
+        } else if (typed.size() == 1) {
+            QVERIFY(zorMessageSeam::Shown().isEmpty()); // cancelled before anything was tried
+        } else {
+            QCOMPARE(zorMessageSeam::Shown().size(), 1);
+            QVERIFY(zorMessageSeam::Shown().first().Text.contains(QStringLiteral("odrzucił")));
+            QVERIFY(FDb->SessionServerPassword().isEmpty());
+        }
+    }
+
+    // The cancel label of the progress window stops a test of a server that
+    // never answers at once; nothing is reported.
+    void cancelStopsTheTest()
+    {
+        TSilentListener silent;
+        FIni->CONNECT_TIMEOUT = 60;
+        TFormConfigDb w(FIni.get(), FDb.get(), LocalFile());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.RadioRemote()->click();
+        w.EditHost()->setText(silent.Server());
+        w.EditAlias()->setText(QStringLiteral("zor"));
+        bool offered = false;
+        QTimer::singleShot(400, [&] {
+            if (TFormProgress *progress = TzorProgress::Window()) {
+                offered = progress->LabelCancel()->isVisible();
+                QTest::mouseClick(progress->LabelCancel(), Qt::LeftButton);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        w.ButtonTest()->click();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(offered);
+        QVERIFY(zorMessageSeam::Shown().isEmpty());
+        QVERIFY(!FDb->IsConnected());
         QVERIFY(!TzorProgressEnabledAfterTest());
     }
 
@@ -136,7 +307,9 @@ private Q_SLOTS:
         QCOMPARE(zorMessageSeam::Shown().first().Text, QStringLiteral("Połączenie z bazą danych powiodło się"));
         w.EditAlias()->setText(QStringLiteral("/no/such/alias.fdb"));
         w.ButtonTest()->click();
-        QCOMPARE(zorMessageSeam::Shown().last().Text, QStringLiteral("Brak połączenia z bazą danych!"));
+        QCOMPARE(zorMessageSeam::Shown().last().Text,
+                 QStringLiteral("Brak połączenia z bazą danych!\nPlik bazy danych „/no/such/alias.fdb” nie istnieje."));
+        QVERIFY(zorMessageSeam::Shown().last().Details.contains(QStringLiteral("No such file")));
         QVERIFY(!FDb->IsConnected());
     }
 
@@ -199,7 +372,6 @@ private:
     static bool TzorProgressEnabledAfterTest();
 };
 
-#include "frmProgress.h"
 bool TestConfigDb::TzorProgressEnabledAfterTest()
 {
     return TzorProgress::Enabled();

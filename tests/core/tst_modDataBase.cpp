@@ -6,11 +6,117 @@
 #include "testDatabase.h"
 #include "zorEncryptStr.h"
 #include "zorIniManager.h"
+#include "zorLoadPump.h"
+#include "zorLog.h"
+#include "zorResources.h"
 #include "zorTestEnv.h"
+#include "zorTestListener.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TConnectFailure)
+
+namespace {
+
+// A database file with one of the faults a user meets. Made in folder;
+// the guard undoes what would outlive the test (an immutable file, a
+// program holding the file). Empty skip reason: made.
+struct TFaultyFile {
+    QString Path;
+    QString SkipReason;
+    std::unique_ptr<QProcess> Holder;
+    bool Immutable = false;
+
+    ~TFaultyFile()
+    {
+        if (Holder) {
+            Holder->closeWriteChannel();
+            if (!Holder->waitForFinished(5000))
+                Holder->kill();
+        }
+        if (Immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), Path});
+    }
+};
+
+void MakeDatabase(const QString &path)
+{
+    TFbConnectParams p;
+    p.database = path;
+    TFbConnection::CreateDatabase(p, 8192, false);
+}
+
+// fault: "missing", "not a database", "empty", "cut short", "read-only",
+// "a folder", "opened by another program".
+void MakeFaultyFile(TFaultyFile &f, const QString &folder, const QString &fault)
+{
+    QDir().mkpath(folder);
+    f.Path = folder + u'/' + QString(fault).replace(u' ', u'-') + QStringLiteral(".fdb");
+    QFile::remove(f.Path);
+    if (fault == QLatin1String("missing"))
+        return;
+    if (fault == QLatin1String("not a database")) {
+        zorTestEnv::WriteFile(f.Path, QByteArray(20000, 'x'));
+    } else if (fault == QLatin1String("empty")) {
+        zorTestEnv::WriteFile(f.Path, QByteArray());
+    } else if (fault == QLatin1String("a folder")) {
+        QDir().mkpath(f.Path);
+    } else {
+        MakeDatabase(f.Path);
+        if (fault == QLatin1String("cut short")) {
+            QFile file(f.Path);
+            file.resize(file.size() / 2);
+        } else if (fault == QLatin1String("read-only")) {
+            // The owner (root included) may not write: an immutable file
+            // for root, no write permission for anyone else.
+            if (geteuid() == 0) {
+                if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), f.Path}) != 0)
+                    f.SkipReason = QStringLiteral("chattr +i is not possible here");
+                else
+                    f.Immutable = true;
+            } else {
+                QFile::setPermissions(f.Path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            }
+        } else if (fault == QLatin1String("opened by another program")) {
+            const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+            if (isql.isEmpty()) {
+                f.SkipReason = QStringLiteral("isql-fb is not installed");
+                return;
+            }
+            // isql opens the file through its own embedded engine and holds
+            // it until its input ends.
+            f.Holder = std::make_unique<QProcess>();
+            f.Holder->setProcessChannelMode(QProcess::MergedChannels);
+            f.Holder->start(isql, {QStringLiteral("-q"), f.Path});
+            f.Holder->write("SELECT 'held' FROM RDB$DATABASE;\n");
+            QElapsedTimer t;
+            t.start();
+            QByteArray out;
+            while (!out.contains("held") && t.elapsed() < 10000 && f.Holder->state() != QProcess::NotRunning) {
+                f.Holder->waitForReadyRead(200);
+                out += f.Holder->readAll();
+            }
+            if (!out.contains("held"))
+                f.SkipReason = QStringLiteral("isql-fb did not open the file: ") + QString::fromLocal8Bit(out);
+        }
+    }
+}
+
+QString FirstLine(const QString &text)
+{
+    return text.section(u'\n', 0, 0).trimmed();
+}
+
+} // namespace
 
 // Parameters of the test server, from the fixture.
 struct TServer {
@@ -34,6 +140,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         FHome = zorTestEnv::UseTemporaryHome();
+        QVERIFY(TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish));
         const QString settings = FHome + QStringLiteral("/config_main.inizor");
         QVERIFY(TIniManager::CreateInitialFile(settings));
         FIni = std::make_unique<TIniManager>(settings);
@@ -46,57 +153,205 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { TTestDatabase::DropShared(); }
 
+    // Each fault of a local database file: the test's result, the cause
+    // sorted out for the user, and the engine's text kept for him and the log.
     void localTests_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("result");
-        QTest::newRow("database") << QString() << 2;
-        QTest::newRow("not a database") << QStringLiteral("not-a-db") << 1;
-        QTest::newRow("missing file") << QStringLiteral("missing.fdb") << 1;
+        QTest::addColumn<TConnectFailure>("kind");
+        QTest::addColumn<QString>("engineSays");
+        QTest::newRow("database") << QString() << 2 << TConnectFailure::None << QString();
+        QTest::newRow("not a database") << "not a database" << 1 << TConnectFailure::NotADatabase
+                                        << "is not a valid database";
+        QTest::newRow("missing file") << "missing" << 1 << TConnectFailure::FileMissing << "No such file";
+        QTest::newRow("empty file") << "empty" << 1 << TConnectFailure::Damaged << "less than expected";
+        QTest::newRow("cut short") << "cut short" << 1 << TConnectFailure::Damaged << "less than expected";
+        QTest::newRow("read-only") << "read-only" << 1 << TConnectFailure::ReadOnly << "read-write";
+        QTest::newRow("a folder") << "a folder" << 1 << TConnectFailure::NotADatabase << "Is a directory";
+        QTest::newRow("opened by another program") << "opened by another program" << 1 << TConnectFailure::InUse
+                                                   << "already opened";
     }
     void localTests()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, fault);
         QFETCH(int, result);
+        QFETCH(TConnectFailure, kind);
+        QFETCH(QString, engineSays);
+        TFaultyFile file;
         QString path = LocalFile();
-        if (!file.isEmpty()) {
-            path = FHome + u'/' + file;
-            if (file == QLatin1String("not-a-db"))
-                QVERIFY(zorTestEnv::WriteFile(path, QByteArray(20000, 'x')));
+        if (!fault.isEmpty()) {
+            try {
+                MakeFaultyFile(file, FHome + QStringLiteral("/faults"), fault);
+            }
+            TREMOLA_DB_CATCH
+            if (!file.SkipReason.isEmpty())
+                QSKIP(qPrintable(file.SkipReason));
+            path = file.Path;
         }
+        const QByteArray before = zorTestEnv::ReadFile(path);
         TModuleDataBase db(FIni.get());
         QCOMPARE(db.TestLocalConnection(path), result);
         QCOMPARE(db.IsConnected(), result == 2);
         QCOMPARE(db.KeepAliveTimer()->isActive(), result == 2);
-        if (file == QLatin1String("not-a-db"))
-            QCOMPARE(zorTestEnv::ReadFile(path), QByteArray(20000, 'x')); // left as it was
+        QCOMPARE(db.LastError().Kind, kind);
+        if (fault.isEmpty())
+            return;
+        QVERIFY2(db.LastError().Cause.contains(engineSays), qPrintable(db.LastError().Cause));
+        QCOMPARE(db.LastError().Database, path);
+        QVERIFY(TModuleDataBase::FailureText(db.LastError()).contains(path));
+        QVERIFY(TModuleDataBase::CauseText(db.LastError()).endsWith(db.LastError().Cause));
+        QVERIFY2(zorTestEnv::ReadFile(zorLog::FilePath()).contains(FirstLine(db.LastError().Cause).toUtf8()),
+                 "the engine's text is in the log");
+        if (fault == QLatin1String("missing"))
+            QVERIFY(!QFile::exists(path)); // never made by a test
+        else if (fault != QLatin1String("a folder"))
+            QCOMPARE(zorTestEnv::ReadFile(path), before); // left as it was
     }
 
+    // Each way a server can fail to take the connection. A listener that
+    // never answers is given up after the connect timeout (1 s here), not
+    // after the client's 180 s.
     void remoteTests_data()
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("result");
-        QTest::newRow("connected") << "" << "" << "" << 2;
-        QTest::newRow("nothing listens on the port") << "127.0.0.1/1" << "" << "" << 0;
-        QTest::newRow("unknown host") << "no-such-host.invalid" << "" << "" << 0;
-        QTest::newRow("wrong alias") << "" << "/nowhere/missing.fdb" << "" << 1;
-        QTest::newRow("wrong password") << "" << "" << "wrong-password" << 1;
+        QTest::addColumn<TConnectFailure>("kind");
+        QTest::addColumn<QString>("engineSays");
+        QTest::addColumn<bool>("needsServer");
+        QTest::newRow("connected") << "" << "" << "" << 2 << TConnectFailure::None << "" << true;
+        QTest::newRow("nothing listens on the port") << "127.0.0.1/1" << "" << "" << 0 << TConnectFailure::NoServer
+                                                     << "Failed to establish a connection" << false;
+        QTest::newRow("unknown host") << "no-such-host.invalid" << "" << "" << 0 << TConnectFailure::HostUnknown
+                                      << "Failed to locate host" << false;
+        QTest::newRow("a listener that never answers") << "silent" << "" << "" << 0 << TConnectFailure::NoAnswer
+                                                       << "" << false;
+        QTest::newRow("wrong alias") << "" << "/nowhere/missing.fdb" << "" << 1 << TConnectFailure::FileMissing
+                                     << "No such file" << true;
+        QTest::newRow("wrong password") << "" << "" << "wrong-password" << 1 << TConnectFailure::Refused
+                                        << "user name and password are not defined" << true;
     }
     void remoteTests()
     {
-        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
         QFETCH(QString, host);
         QFETCH(QString, database);
         QFETCH(QString, password);
         QFETCH(int, result);
-        const TServer s = Server();
+        QFETCH(TConnectFailure, kind);
+        QFETCH(QString, engineSays);
+        QFETCH(bool, needsServer);
+        if (needsServer)
+            TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+        const TServer s = needsServer ? Server() : TServer{QStringLiteral("127.0.0.1"), QStringLiteral("/x/zor.fdb")};
+        std::unique_ptr<TSilentListener> silent;
+        if (host == QLatin1String("silent")) {
+            silent = std::make_unique<TSilentListener>();
+            QVERIFY(silent->IsListening());
+            host = silent->Server();
+        }
+        const int timeout = FIni->CONNECT_TIMEOUT;
+        FIni->CONNECT_TIMEOUT = 1;
+        const auto restore = qScopeGuard([&] { FIni->CONNECT_TIMEOUT = timeout; });
         TModuleDataBase db(FIni.get());
+        QElapsedTimer clock;
+        clock.start();
         QCOMPARE(db.TestRemoteConnection(host.isEmpty() ? s.Host : host, database.isEmpty() ? s.Database : database,
                                          password),
                  result);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(db.IsConnected(), result == 2);
+        QCOMPARE(db.LastError().Kind, kind);
+        if (kind == TConnectFailure::None)
+            return;
+        QVERIFY2(db.LastError().Cause.contains(engineSays), qPrintable(db.LastError().Cause));
+        QVERIFY(!TModuleDataBase::FailureText(db.LastError()).isEmpty());
+        if (kind == TConnectFailure::NoAnswer)
+            QVERIFY(TModuleDataBase::FailureText(db.LastError()).contains(QStringLiteral(" 1 s")));
+        // The engine's words reach the log; no password ever does.
+        const QByteArray log = zorTestEnv::ReadFile(zorLog::FilePath());
+        QVERIFY(log.contains(FirstLine(db.LastError().Cause).toUtf8()));
+        QVERIFY(!log.contains("wrong-password"));
+        const QByteArray sysdba = qgetenv("TREMOLA_TEST_SYSDBA_PASSWORD");
+        QVERIFY(sysdba.isEmpty() || !log.contains(sysdba));
+    }
+
+    // The progress window's cancel gives up a server that does not answer;
+    // the windows were painted all the while, and the attempt left behind
+    // ends once the server goes away.
+    void cancelGivesUpASilentServer()
+    {
+        auto silent = std::make_unique<TSilentListener>();
+        QVERIFY(silent->IsListening());
+        const int timeout = FIni->CONNECT_TIMEOUT;
+        FIni->CONNECT_TIMEOUT = 60;
+        bool cancelled = false;
+        TLoadPump::SetCancelSource([&cancelled] { return cancelled; }, [](QObject *) { return false; });
+        const auto restore = qScopeGuard([&] {
+            FIni->CONNECT_TIMEOUT = timeout;
+            TLoadPump::SetCancelSource({}, {});
+        });
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(50);
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start();
+        QTimer::singleShot(400, [&cancelled] { cancelled = true; });
+        const int abandonedBefore = TFbConnection::AbandonedAttaches();
+        TModuleDataBase db(FIni.get());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(db.TestRemoteConnection(silent->Server(), QStringLiteral("/x/zor.fdb"), QStringLiteral("pw")),
+                 int(TModuleDataBase::TestNoServer));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(db.LastError().Kind, TConnectFailure::Cancelled);
+        QVERIFY(!db.IsConnected());
+        QVERIFY2(ticks >= 4, qPrintable(QString::number(ticks)));
+        QCOMPARE(silent->Accepted(), 1);
+        QCOMPARE(TFbConnection::AbandonedAttaches(), abandonedBefore + 1);
+        silent.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(TFbConnection::AbandonedAttaches(), abandonedBefore, 10000);
+        // The connection is usable again at once.
+        QCOMPARE(db.TestLocalConnection(LocalFile()), int(TModuleDataBase::TestConnected));
+    }
+
+    // A server that answers after the user gave up: the attachment it
+    // grants is detached by the worker, never used and never left open.
+    void lateAttachmentIsDropped()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+        const TFbConnectParams p = TTestDatabase::Shared(TFbTestMode::Remote).Params();
+        THeldRelay relay(p.host, quint16(p.port > 0 ? p.port : 3050));
+        QVERIFY(relay.IsListening());
+        const int timeout = FIni->CONNECT_TIMEOUT;
+        FIni->CONNECT_TIMEOUT = 30;
+        bool cancelled = false;
+        TLoadPump::SetCancelSource([&cancelled] { return cancelled; }, [](QObject *) { return false; });
+        const auto restore = qScopeGuard([&] {
+            FIni->CONNECT_TIMEOUT = timeout;
+            TLoadPump::SetCancelSource({}, {});
+        });
+        QTimer::singleShot(300, [&cancelled] { cancelled = true; });
+        const int abandonedBefore = TFbConnection::AbandonedAttaches();
+        TModuleDataBase db(FIni.get());
+        QCOMPARE(db.TestRemoteConnection(relay.Server(), p.database, QString()), int(TModuleDataBase::TestNoServer));
+        QCOMPARE(db.LastError().Kind, TConnectFailure::Cancelled);
+        QCOMPARE(TFbConnection::AbandonedAttaches(), abandonedBefore + 1);
+        relay.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(TFbConnection::AbandonedAttaches(), abandonedBefore, 15000);
+        QVERIFY(relay.BytesFromServer() > 0);
+        QVERIFY(!db.IsConnected());
+        try {
+            auto admin = TTestDatabase::Shared(TFbTestMode::Remote).Connect();
+            TFbTransaction tr(*admin);
+            TFbQuery q(tr, QStringLiteral("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS "
+                                          "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
+            q.Open();
+            QVERIFY(q.Next());
+            QCOMPARE(q.FieldByName("N").AsInt(), 0);
+        }
+        TREMOLA_DB_CATCH
     }
 
     void failedTestLeavesTheProgramDisconnected()

@@ -2,8 +2,11 @@
 // the keyboard, and the login remembered for the next start.
 
 #include "fbConnection.h"
+#include "fbQuery.h"
+#include "fbTransaction.h"
 #include "frmAppMessages.h"
 #include "frmConfigDb.h"
+#include "frmProgress.h"
 #include "frmUserLogin.h"
 #include "modDataBase.h"
 #include "modUserManager.h"
@@ -13,12 +16,17 @@
 #include "zorPassword.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
+#include "zorPasswordAnswers.h"
+#include "zorTestListener.h"
 #include "zorUserTreeModel.h"
 #include "zorUserTreeView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -233,34 +241,270 @@ private Q_SLOTS:
         QCOMPARE(reread.LAST_LOGIN, QStringLiteral("Admin"));
     }
 
+    // A database that cannot be opened: the catalogue message, the sentence
+    // that says why, and beneath them the engine's own text. The login
+    // window stays open; in remote mode the settings button gets the focus.
+    void connectionFailures_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("engineSays");
+        const QString local = QStringLiteral("Brak połączenia z bazą danych!");
+        const QString remote = QStringLiteral("Brak połączenia z bazą danych! Skonfiguruj parametry połączenia!");
+        QTest::newRow("local: file missing") << "missing" << local << "nie istnieje" << "No such file";
+        QTest::newRow("local: file cut short") << "cut short" << local << "jest niekompletny lub uszkodzony"
+                                               << "less than expected";
+        QTest::newRow("remote: no parameters file") << "no zorx" << remote
+                                                    << "Nie wskazano pliku parametrów połączenia." << "";
+        QTest::newRow("remote: parameters file missing") << "zorx missing" << remote << "none.zorx" << "";
+        QTest::newRow("remote: server down") << "server down" << remote << "nie przyjmuje połączeń"
+                                             << "Unable to complete network request";
+        QTest::newRow("remote: server never answers") << "silent" << remote << "nie odpowiedział w ciągu 1 s" << "";
+        QTest::newRow("remote: server password refused") << "refused" << remote << "odrzucił"
+                                                         << "user name and password";
+    }
     void connectionFailures()
     {
-        // Local: the database file cannot be opened.
-        auto local = Window(FHome + QStringLiteral("/no/such/zor.fdb"));
-        Show(local.get());
-        local->EditLogin()->setText(QStringLiteral("Admin"));
-        local->EditPassword()->setText(AdminPassword);
-        local->ButtonOk()->click();
+        QFETCH(QString, setup);
+        QFETCH(QString, headline);
+        QFETCH(QString, why);
+        QFETCH(QString, engineSays);
+        QString localFile = LocalFile();
+        std::unique_ptr<TSilentListener> silent;
+        const QString zorx = FHome + QStringLiteral("/login.zorx");
+        FIni->CONNECT_TIMEOUT = 1;
+        if (setup == QLatin1String("missing")) {
+            localFile = FHome + QStringLiteral("/no/such/zor.fdb");
+        } else if (setup == QLatin1String("cut short")) {
+            localFile = FHome + QStringLiteral("/cut-short.fdb");
+            try {
+                QFile::remove(localFile);
+                TFbConnectParams p;
+                p.database = localFile;
+                TFbConnection::CreateDatabase(p, 8192, false);
+            }
+            TREMOLA_DB_CATCH
+            QFile f(localFile);
+            QVERIFY(f.resize(f.size() / 2));
+        } else if (setup == QLatin1String("no zorx")) {
+            QVERIFY(FIni->SaveDatabaseSettings(false, QStringLiteral("127.0.0.1"), QString(), QString()));
+        } else if (setup == QLatin1String("zorx missing")) {
+            QVERIFY(FIni->SaveDatabaseSettings(false, QStringLiteral("127.0.0.1"), FHome + QStringLiteral("/none.zorx"),
+                                               QStringLiteral("zor")));
+        } else {
+            TRemoteParams r{QStringLiteral("127.0.0.1/1"), QStringLiteral("/x/zor.fdb"), QStringLiteral("pw")};
+            if (setup == QLatin1String("silent")) {
+                silent = std::make_unique<TSilentListener>();
+                r.Server = silent->Server();
+            } else if (setup == QLatin1String("refused")) {
+                TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+                const TFbConnectParams p = TTestDatabase::Shared(TFbTestMode::Remote).Params();
+                r = {p.port > 0 ? QStringLiteral("%1/%2").arg(p.host).arg(p.port) : p.host, p.database,
+                     QStringLiteral("not-the-password")};
+            }
+            QVERIFY(TModuleDataBase::WriteParamsFile(zorx, r));
+            QVERIFY(FIni->SaveDatabaseSettings(false, r.Server, zorx, QString()));
+        }
+        auto w = Window(localFile);
+        Show(w.get());
+        w->EditLogin()->setText(QStringLiteral("Admin"));
+        w->EditPassword()->setText(AdminPassword);
+        QElapsedTimer clock;
+        clock.start();
+        w->ButtonOk()->click();
+        QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
-        QCOMPARE(zorMessageSeam::Shown().first().Text, QStringLiteral("Brak połączenia z bazą danych!"));
-        QVERIFY(local->isVisible());
-        QCOMPARE(local->LastResult(), int(TFormUserLogin::NoConnection));
-        local.reset();
+        const TShownMessage shown = zorMessageSeam::Shown().first();
+        QCOMPARE(shown.Face, TMessageFace::Error);
+        QVERIFY2(shown.Text.startsWith(headline + u'\n'), qPrintable(shown.Text));
+        QVERIFY2(shown.Text.contains(why), qPrintable(shown.Text));
+        if (engineSays.isEmpty() && setup != QLatin1String("silent")) {
+            QVERIFY(shown.Details.isEmpty()); // nothing was tried
+        } else {
+            QVERIFY2(shown.Details.startsWith(QStringLiteral("Komunikat silnika bazy danych:\n")),
+                     qPrintable(shown.Details));
+            QVERIFY2(shown.Details.contains(engineSays), qPrintable(shown.Details));
+        }
+        QVERIFY(shown.Details.isEmpty() || !shown.Details.contains(QStringLiteral("not-the-password")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->LastResult(), int(TFormUserLogin::NoConnection));
+        QVERIFY(!FDb->IsConnected());
+        if (headline.endsWith(QStringLiteral("parametry połączenia!")))
+            QCOMPARE(w->focusWidget(), w->ButtonSettings());
+        QVERIFY(!TzorProgress::Enabled()); // the login's own progress window is gone
+        QVERIFY(!TzorProgress::Window());
+    }
 
-        // Remote: no parameters file. The settings button gets the focus.
-        zorMessageSeam::ClearShown();
-        QVERIFY(FIni->SaveDatabaseSettings(false, QStringLiteral("127.0.0.1"), FHome + QStringLiteral("/none.zorx"),
-                                           QStringLiteral("zor")));
-        auto remote = Window();
-        Show(remote.get());
-        remote->EditLogin()->setText(QStringLiteral("Admin"));
-        remote->EditPassword()->setText(AdminPassword);
-        remote->ButtonOk()->click();
+    // A wrong password and a server that fails while the user is checked
+    // are told apart: the second is never "wrong login or password".
+    void wrongPasswordAndServerFailureDiffer_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("result");
+        QTest::newRow("wrong password") << "" << "Nieprawidłowy login lub hasło!" << -1;
+        const QString failed = QStringLiteral(
+            "Serwer bazy danych zgłosił błąd podczas sprawdzania użytkownika. Login i hasło nie zostały sprawdzone.");
+        QTest::newRow("server lost after connecting") << "lost" << failed << int(TFormUserLogin::NoConnection);
+        QTest::newRow("database without the login procedures") << "empty database" << failed
+                                                               << int(TFormUserLogin::NoConnection);
+    }
+    void wrongPasswordAndServerFailureDiffer()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QFETCH(int, result);
+        QString localFile = LocalFile();
+        QString password = AdminPassword;
+        bool killed = false;
+        QTimer killer; // ends our attachment the moment it exists, as a crashing server would
+        if (fault.isEmpty()) {
+            password = QStringLiteral("start-123");
+        } else if (fault == QLatin1String("lost")) {
+            killer.setInterval(0);
+            connect(&killer, &QTimer::timeout, [&] {
+                if (killed || !FDb->IsConnected())
+                    return;
+                killed = true;
+                try {
+                    TFbTransaction tr(FDb->Connection());
+                    TFbQuery q(tr, QStringLiteral("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE"));
+                    q.Open();
+                    q.Next();
+                    const qint64 id = q.FieldByName("ID").AsBigInt();
+                    q.Close();
+                    tr.Commit();
+                    auto admin = TTestDatabase::Shared(TFbTestMode::Local).Connect();
+                    TFbTransaction atr(*admin);
+                    TFbQuery kill(atr, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID"));
+                    kill.ParamByName("ID").SetBigInt(id);
+                    kill.Execute();
+                    atr.Commit();
+                } catch (const TFbError &e) {
+                    qWarning("%s", e.what());
+                }
+            });
+            killer.start();
+        } else {
+            localFile = FHome + QStringLiteral("/empty.fdb");
+            try {
+                QFile::remove(localFile);
+                TFbConnectParams p;
+                p.database = localFile;
+                TFbConnection::CreateDatabase(p, 8192, false);
+            }
+            TREMOLA_DB_CATCH
+        }
+        auto w = Window(localFile);
+        Show(w.get());
+        w->EditLogin()->setText(QStringLiteral("Admin"));
+        w->EditPassword()->setText(password);
+        w->ButtonOk()->click();
+        if (fault == QLatin1String("lost"))
+            QVERIFY(killed);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
-        QCOMPARE(zorMessageSeam::Shown().first().Text,
-                 QStringLiteral("Brak połączenia z bazą danych! Skonfiguruj parametry połączenia!"));
-        QVERIFY(remote->isVisible());
-        QCOMPARE(remote->focusWidget(), remote->ButtonSettings());
+        const TShownMessage shown = zorMessageSeam::Shown().first();
+        QCOMPARE(shown.Face, TMessageFace::Error);
+        QCOMPARE(shown.Text, message);
+        // The server's own words come with a server failure.
+        QCOMPARE(shown.Details.isEmpty(), fault.isEmpty());
+        if (!fault.isEmpty())
+            QVERIFY(shown.Details.startsWith(QStringLiteral("Komunikat silnika bazy danych:\n")));
+        QCOMPARE(w->LastResult(), result);
+        QVERIFY(w->isVisible());
+        QVERIFY(FUsers->CurrentUser().Id <= 0);
+    }
+
+    // A remote login whose server password nobody gave (none in the
+    // parameters file, none in the settings) asks for it; it is written to
+    // the settings only when "remember" is ticked.
+    void serverPasswordIsAskedWhenNoneIsKnown_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("remember");
+        QTest::newRow("typed, not remembered") << false << false;
+        QTest::newRow("typed and remembered") << false << true;
+        QTest::newRow("cancelled") << true << false;
+    }
+    void serverPasswordIsAskedWhenNoneIsKnown()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+        QFETCH(bool, cancel);
+        QFETCH(bool, remember);
+        const TFbConnectParams p = TTestDatabase::Shared(TFbTestMode::Remote).Params();
+        try {
+            auto conn = TTestDatabase::Shared(TFbTestMode::Remote).Connect();
+            fx::Clean(*conn);
+            fx::CreateAdmin(*conn, AdminPassword, TUserManager(*conn, nullptr).PasswordSalt().value_or(QString()));
+        }
+        TREMOLA_DB_CATCH
+        const QString zorx = FHome + QStringLiteral("/nopassword.zorx");
+        const QString host = p.port > 0 ? QStringLiteral("%1/%2").arg(p.host).arg(p.port) : p.host;
+        QVERIFY(TModuleDataBase::WriteParamsFile(zorx, {host, p.database, QString()}));
+        QVERIFY(FIni->SaveDatabaseSettings(false, host, zorx, QString()));
+        QVERIFY(FIni->SaveServerPassword(QString()));
+        QVERIFY(FDb->LoginNeedsServerPassword());
+        TPasswordAnswers answers({{p.password, remember, cancel}});
+        auto w = Window(QStringLiteral("/not/used.fdb"));
+        Show(w.get());
+        w->EditLogin()->setText(QStringLiteral("Admin"));
+        w->EditPassword()->setText(AdminPassword);
+        w->ButtonOk()->click();
+        QCOMPARE(answers.Asked(), 1);
+        QVERIFY(answers.Prompt().contains(host));
+        QVERIFY2(zorMessageSeam::Shown().isEmpty(), qPrintable(zorMessageSeam::Shown().value(0).Text));
+        TIniManager reread(FSettings);
+        reread.LoadSettings();
+        if (cancel) {
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->LastResult(), int(TFormUserLogin::NotTried));
+            QVERIFY(!FDb->IsConnected());
+            QVERIFY(FDb->LoginNeedsServerPassword());
+            QCOMPARE(reread.ServerPassword(), QString());
+            return;
+        }
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(FUsers->CurrentUser().UserType, 2);
+        QCOMPARE(reread.ServerPassword(), remember ? p.password : QString());
+        QVERIFY(!zorTestEnv::ReadFile(FSettings).contains(p.password.toUtf8()));
+        // Known for the rest of the run either way: not asked again.
+        QVERIFY(!FDb->LoginNeedsServerPassword());
+    }
+
+    // The progress window's cancel stops waiting for a server that never
+    // answers, long before the connect timeout.
+    void cancelStopsWaitingForASilentServer()
+    {
+        TSilentListener silent;
+        QVERIFY(silent.IsListening());
+        const QString zorx = FHome + QStringLiteral("/silent.zorx");
+        QVERIFY(TModuleDataBase::WriteParamsFile(zorx, {silent.Server(), QStringLiteral("/x/zor.fdb"),
+                                                        QStringLiteral("pw")}));
+        QVERIFY(FIni->SaveDatabaseSettings(false, silent.Server(), zorx, QString()));
+        FIni->CONNECT_TIMEOUT = 60;
+        auto w = Window();
+        Show(w.get());
+        w->EditLogin()->setText(QStringLiteral("Admin"));
+        w->EditPassword()->setText(AdminPassword);
+        QString shownText;
+        QTimer::singleShot(400, [&] {
+            TFormProgress *progress = TzorProgress::Window();
+            QVERIFY(progress);
+            QVERIFY(progress->LabelCancel()->isVisible());
+            shownText = progress->LabelText()->text();
+            QTest::mouseClick(progress->LabelCancel(), Qt::LeftButton);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        w->ButtonOk()->click();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(shownText, QStringLiteral("Trwa łączenie z bazą danych ..."));
+        QVERIFY(zorMessageSeam::Shown().isEmpty());
+        QCOMPARE(w->LastResult(), int(TFormUserLogin::NoConnection));
+        QVERIFY(w->isVisible());
+        QVERIFY(!TzorProgress::Window());
+        QVERIFY(!TzorProgress::Enabled());
     }
 
     void remoteLoginThroughTheParametersFile()

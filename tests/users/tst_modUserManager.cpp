@@ -216,7 +216,7 @@ private Q_SLOTS:
         // empty field must be refused before any call is tried.
         TFbConnection detached;
         TUserManager users(detached, FIni.get());
-        QCOMPARE(users.Login(QStringLiteral("jan"), QStringLiteral("x")), -1);
+        QCOMPARE(users.Login(QStringLiteral("jan"), QStringLiteral("x")), int(TUserManager::LoginFailed));
         const QString failure = FbRunLastError().Message();
         QVERIFY(!failure.isEmpty());
         FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)); // a successful call in between
