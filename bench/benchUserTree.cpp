@@ -3,7 +3,9 @@
 // raw fetch of its procedure (the same parameters, every column read
 // through the data layer, nothing kept), then the expansion, the model
 // alone, the single-node operations. Prints figures; asserts nothing.
-//   tremola-bench-users [users=2000] [events=100000] [rounds=5]
+//   tremola-bench-users [users=2000] [events=100000] [rounds=5] [script.sql]
+// A script given is run on the fresh database before the data is made, to
+// measure another version of a procedure against the same data.
 
 #include "fbConnection.h"
 #include "fbQuery.h"
@@ -133,6 +135,7 @@ int main(int argc, char *argv[])
     const int users = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int events = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
     const int rounds = argc > 3 ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+    const QString script = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
     TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish);
     TFbConnection::PrepareEmbeddedEngine();
 
@@ -150,6 +153,10 @@ int main(int argc, char *argv[])
         TTestDatabase db(TFbTestMode::Local);
         db.CreateWithSchema();
         auto conn = db.Connect();
+        if (!script.isEmpty()) {
+            TFbScript(*conn).RunFile(script);
+            Say(QStringLiteral("ran %1").arg(script));
+        }
         QElapsedTimer t;
         t.start();
         FillData(*conn, users, events);
