@@ -384,7 +384,7 @@ void TFormMainZor::UpdatePaneTicks()
 void TFormMainZor::SetPaneVisible(TPane pane, bool visible)
 {
     // A limited-access user never sees the users pane.
-    if (pane == PaneUsers && visible && UserType() == 3)
+    if (pane == PaneUsers && visible && UserType() == utLimitedAccess)
         return;
     FPanes[pane]->setVisible(visible);
     if (visible)

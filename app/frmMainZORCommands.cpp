@@ -31,10 +31,10 @@ void TFormMainZor::ConnectRecordCommands()
 
 void TFormMainZor::DeleteParty(TCustomerManager *manager, TCustomerTreeView *view)
 {
-    if (!manager || !manager->Tree || !view)
+    if (!manager || !view)
         return;
     const QModelIndex index = view->currentIndex();
-    const TCustomerTree *party = manager->Tree->PartyAt(index);
+    const TCustomerTree *party = manager->TreeModel()->PartyAt(index);
     if (!party)
         return; // scale nodes are deleted by the scale commands
     const bool producers = manager->Kind == TCustomerManager::KindProducers;
@@ -61,7 +61,7 @@ void TFormMainZor::DeleteEventById(qint32 id, qint32 authorId, const QString &ty
     if (!AskConfirmation(zorFormat(strtxtEventDelete_001, typeName)))
         return;
     if (FEventManager->DeleteEvent(id))
-        zorPostMessage(this, WM_RECORD_DELETED, 1237, id);
+        zorPostMessage(this, WM_RECORD_DELETED, enEvent, id);
     else
         ShowErrorMessage(zorFormat(strtxtEventDelete_002, typeName));
 }
@@ -99,25 +99,33 @@ void TFormMainZor::DeleteUserOrEvent()
         return;
     }
     if (FUserManager->DeleteUser(id))
-        zorPostMessage(this, WM_RECORD_DELETED, 1229, id);
+        zorPostMessage(this, WM_RECORD_DELETED, enUser, id);
     else
         ShowErrorMessage(zorFormat(strtxtUserDelete_002, name));
 }
 
 void TFormMainZor::MoveToChances()
 {
-    if (!FCustomerManager || !FCustomerManager->Tree || !FTreeCustomers)
+    if (!FCustomerManager || !FTreeCustomers)
         return;
-    const TCustomerTree *party = FCustomerManager->Tree->PartyAt(FTreeCustomers->currentIndex());
+    const TCustomerTree *party = FCustomerManager->TreeModel()->PartyAt(FTreeCustomers->currentIndex());
     if (!party || party->Id <= 0)
         return;
     if (!AskConfirmation(strtxtCustChanses_014))
         return;
-    const int result = FCustomerManager->MoveCustomerToChances(party->Id, UserId(), party->Name, QString());
-    if (result >= 1)
-        zorPostMessage(this, WM_RECORD_DELETED, 1225, party->Id);
-    else if (result == -4)
+    const TOutcome moved = FCustomerManager->MoveCustomerToChances(party->Id, UserId(), party->Name, QString());
+    switch (moved.Status) {
+    case TOutcomeStatus::Ok:
+        zorPostMessage(this, WM_RECORD_DELETED, enCustomer, party->Id);
+        break;
+    case TOutcomeStatus::NotAuthor:
         ShowWarningMessage(strtxtCustChanses_021);
-    else
+        break;
+    case TOutcomeStatus::HasScales:
+        ShowWarningMessage(strtxt_MoveHasScales);
+        break;
+    default:
         ShowErrorMessage(strtxtCustChanses_015);
+        break;
+    }
 }

@@ -18,31 +18,10 @@
 
 namespace {
 
-// Entity codes of the records the trees show.
-enum TEntity : int {
-    enCustomer = 1225,
-    enCustomerType = 1226,
-    enProducer = 1227,
-    enUser = 1229,
-    enAddress = 1232,
-    enCity = 1234,
-    enEvent = 1237,
-    enEventStatus = 1238,
-    enEventType = 1239,
-    enScale = 1240,
-    enScaleType = 1247,
-    enScaleKind = 1250,
-};
-
-TCustomerTreeModel *LoadedTree(TCustomerManager *manager)
+// The manager when its tree was loaded, else null.
+TCustomerManager *LoadedTree(TCustomerManager *manager)
 {
-    return manager && manager->Tree && manager->Tree->TreeLoaded ? manager->Tree : nullptr;
-}
-
-void SelectParty(TCustomerTreeModel *tree, qint32 id, bool scaleLevel)
-{
-    tree->SortBySavedColumn();
-    tree->SelectNodeById(id, scaleLevel);
+    return manager && manager->TreeLoaded() ? manager : nullptr;
 }
 
 } // namespace
@@ -54,9 +33,9 @@ void TFormMainZor::RecordAdded(int entity, int id)
     case enCustomer:
     case enProducer: {
         TCustomerManager *manager = entity == enCustomer ? FCustomerManager.get() : FProducerManager.get();
-        if (TCustomerTreeModel *tree = LoadedTree(manager)) {
+        if (TCustomerManager *tree = LoadedTree(manager)) {
             tree->AddCustomerNode(id);
-            SelectParty(tree, id, false);
+            tree->SelectTreeNode(id, false);
             QCoreApplication::processEvents();
             if (AddingRecord)
                 Action(QLatin1String(entity == enCustomer ? "AkcCustEdit" : "AkcProducerEdit"))->trigger();
@@ -73,7 +52,7 @@ void TFormMainZor::RecordAdded(int entity, int id)
         }
         break;
     case enEvent:
-        if (FEventManager && FEventManager->TreeLoaded) {
+        if (FEventManager && FEventManager->TreeLoaded()) {
             FEventManager->AddEventToTree(id);
             FEventManager->ResortEventTree();
             FEventManager->SelectEventInTree(id);
@@ -87,21 +66,21 @@ void TFormMainZor::RecordAdded(int entity, int id)
         }
         break;
     case enScale:
-        if (TCustomerTreeModel *tree = LoadedTree(FCustomerManager.get())) {
+        if (TCustomerManager *tree = LoadedTree(FCustomerManager.get())) {
             tree->AddScaleNode(id);
-            SelectParty(tree, id, true);
+            tree->SelectTreeNode(id, true);
             if (AddingRecord)
                 Action(QStringLiteral("AkcCustEdit"))->trigger();
         }
-        if (TCustomerTreeModel *tree = LoadedTree(FProducerManager.get())) {
+        if (TCustomerManager *tree = LoadedTree(FProducerManager.get())) {
             tree->AddScaleNode(id);
-            SelectParty(tree, id, true);
+            tree->SelectTreeNode(id, true);
         }
         break;
     case enScaleType:
-        if (TCustomerTreeModel *tree = LoadedTree(FProducerManager.get())) {
+        if (TCustomerManager *tree = LoadedTree(FProducerManager.get())) {
             tree->AddScaleTypeNode(id);
-            tree->SortBySavedColumn();
+            tree->TreeModel()->SortBySavedColumn();
         }
         break;
     default:
@@ -112,14 +91,14 @@ void TFormMainZor::RecordAdded(int entity, int id)
 void TFormMainZor::RecordChanged(int entity, int id)
 {
     const bool userTree = FUserManager && FUserManager->TreeLoaded() && UserType() != utLimitedAccess;
-    TCustomerTreeModel *customers = LoadedTree(FCustomerManager.get());
-    TCustomerTreeModel *producers = LoadedTree(FProducerManager.get());
+    TCustomerManager *customers = LoadedTree(FCustomerManager.get());
+    TCustomerManager *producers = LoadedTree(FProducerManager.get());
     switch (entity) {
     case enCustomer:
     case enProducer:
-        if (TCustomerTreeModel *tree = entity == enCustomer ? customers : producers) {
+        if (TCustomerManager *tree = entity == enCustomer ? customers : producers) {
             tree->RefreshCustomerNode(id);
-            SelectParty(tree, id, false);
+            tree->SelectTreeNode(id, false);
         }
         break;
     case enCustomerType:
@@ -143,7 +122,7 @@ void TFormMainZor::RecordChanged(int entity, int id)
         break;
     case enAddress: {
         const TAddressRec address = FCommon->GetAddress(id);
-        for (TCustomerTreeModel *tree : {customers, producers}) {
+        for (TCustomerManager *tree : {customers, producers}) {
             if (tree) {
                 tree->UpdateMainAddressCity(id, address.CityId, address.CityName);
                 tree->UpdateScaleAddressCity(id, address.CityId, address.CityName);
@@ -153,14 +132,14 @@ void TFormMainZor::RecordChanged(int entity, int id)
     }
     case enCity: {
         const QString name = FCommon->GetCityName(id);
-        for (TCustomerTreeModel *tree : {customers, producers}) {
+        for (TCustomerManager *tree : {customers, producers}) {
             if (tree)
                 tree->UpdateCityName(id, name);
         }
         break;
     }
     case enEvent:
-        if (FEventManager && FEventManager->TreeLoaded) {
+        if (FEventManager && FEventManager->TreeLoaded()) {
             FEventManager->RemoveEventFromTree(id);
             FEventManager->AddEventToTree(id);
             FEventManager->ResortEventTree();
@@ -175,7 +154,7 @@ void TFormMainZor::RecordChanged(int entity, int id)
         break;
     case enEventStatus: {
         const TEventStatusRec status = FCommon->GetEventStatus(id);
-        if (FEventManager && FEventManager->TreeLoaded)
+        if (FEventManager && FEventManager->TreeLoaded())
             FEventManager->UpdateStatusInTree(id, status);
         if (userTree)
             FUserManager->UpdateEventStatus(id, status.ReminderDays, status.IconIndex, status.StatusName);
@@ -183,25 +162,25 @@ void TFormMainZor::RecordChanged(int entity, int id)
     }
     case enEventType: {
         const QString name = FCommon->GetEventTypeName(id);
-        if (FEventManager && FEventManager->TreeLoaded)
+        if (FEventManager && FEventManager->TreeLoaded())
             FEventManager->UpdateTypeNameInTree(id, name);
         if (userTree)
             FUserManager->UpdateEventTypeName(id, name);
         break;
     }
     case enScale:
-        for (TCustomerTreeModel *tree : {customers, producers}) {
+        for (TCustomerManager *tree : {customers, producers}) {
             if (tree) {
                 tree->DeleteScaleNode(id);
                 tree->AddScaleNode(id);
-                SelectParty(tree, id, true);
+                tree->SelectTreeNode(id, true);
             }
         }
         break;
     case enScaleType:
     case enScaleKind: {
         const QString name = entity == enScaleType ? FCommon->GetScaleTypeName(id) : FCommon->GetScaleKindName(id);
-        for (TCustomerTreeModel *tree : {customers, producers}) {
+        for (TCustomerManager *tree : {customers, producers}) {
             if (!tree)
                 continue;
             if (entity == enScaleType)
@@ -224,7 +203,7 @@ void TFormMainZor::RecordDeleted(int entity, int id)
             FUserManager->RefreshUserTree();
             FUserManager->ResortUserTree();
         }
-        if (FEventManager && FEventManager->TreeLoaded) {
+        if (FEventManager && FEventManager->TreeLoaded()) {
             FEventManager->RefreshEventTree();
             FEventManager->ResortEventTree();
         }
@@ -234,9 +213,9 @@ void TFormMainZor::RecordDeleted(int entity, int id)
     case enProducer: {
         TCustomerManager *own = entity == enCustomer ? FCustomerManager.get() : FProducerManager.get();
         TCustomerManager *other = entity == enCustomer ? FProducerManager.get() : FCustomerManager.get();
-        if (TCustomerTreeModel *tree = LoadedTree(own))
+        if (TCustomerManager *tree = LoadedTree(own))
             tree->DeleteCustomerNode(id);
-        if (TCustomerTreeModel *tree = LoadedTree(other))
+        if (TCustomerManager *tree = LoadedTree(other))
             tree->DeleteScaleNodesOfParty(id);
         reloadUserAndEventTrees();
         break;
@@ -252,7 +231,7 @@ void TFormMainZor::RecordDeleted(int entity, int id)
             FUserManager->RemoveEventNodes(id);
         break;
     case enScale:
-        for (TCustomerTreeModel *tree : {LoadedTree(FCustomerManager.get()), LoadedTree(FProducerManager.get())}) {
+        for (TCustomerManager *tree : {LoadedTree(FCustomerManager.get()), LoadedTree(FProducerManager.get())}) {
             if (tree)
                 tree->DeleteScaleNode(id);
         }
@@ -260,8 +239,8 @@ void TFormMainZor::RecordDeleted(int entity, int id)
         break;
     case enScaleType:
         for (TCustomerManager *m : {FCustomerManager.get(), FProducerManager.get()}) {
-            if (m && m->Tree)
-                m->Tree->DeleteScaleTypeNode(id);
+            if (m)
+                m->DeleteScaleTypeNode(id);
         }
         break;
     default:

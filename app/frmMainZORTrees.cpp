@@ -3,6 +3,7 @@
 
 #include "frmMainZOR.h"
 
+#include "frmAppMessages.h"
 #include "frmEventTreeView.h"
 #include "frmProgress.h"
 #include "frmUserLogin.h"
@@ -19,6 +20,7 @@
 #include "zorResources.h"
 #include "zorRights.h"
 #include "zorUser.h"
+#include "zorUserTreeModel.h"
 #include "zorUserTreeView.h"
 
 #include <QAction>
@@ -54,8 +56,8 @@ void TFormMainZor::CreateManagers()
 void TFormMainZor::CreateTrees()
 {
     auto place = [this](TPane pane, QWidget *tree) { FPanes[pane]->widget()->layout()->addWidget(tree); };
-    FTreeCustomers = new TCustomerTreeView(*FCustomerManager, FIni.get(), FPanes[PaneCustomers]);
-    FTreeProducers = new TCustomerTreeView(*FProducerManager, FIni.get(), FPanes[PaneProducers]);
+    FTreeCustomers = new TCustomerTreeView(*FCustomerManager, FPanes[PaneCustomers]);
+    FTreeProducers = new TCustomerTreeView(*FProducerManager, FPanes[PaneProducers]);
     FTreeEvents = new TEventTreeView(FEventManager.get(), FIni.get(), FPanes[PaneEvents]);
     FTreeUsers = new TUserTreeView(FUserManager.get(), FIni.get(), FPanes[PaneUsers]);
     place(PaneCustomers, FTreeCustomers);
@@ -103,7 +105,7 @@ void TFormMainZor::ConnectTreeMenus()
                 // "Show scale window" is offered for the scale event types.
                 const TEventTree *event = FEventManager->SelectedEvent();
                 const qint32 type = event ? event->TypeId : 0;
-                Action(QStringLiteral("AkcEventShowScaleWindow"))->setEnabled(type == 1 || type == 3 || type == 4);
+                Action(QStringLiteral("AkcEventShowScaleWindow"))->setEnabled(zorEventType::IsScaleRecord(type));
             }
             menu.exec(tree->viewport()->mapToGlobal(at));
         });
@@ -123,7 +125,7 @@ void TFormMainZor::AddAssignMenu(QMenu &menu)
     // limited-access user; a failed assignment says nothing.
     if (!zorRights::Has(UserType(), zorRights::TRight::AssignToRestricted))
         return;
-    const TCustomerTree *party = FCustomerManager->Tree->PartyAt(FTreeCustomers->currentIndex());
+    const TCustomerTree *party = FCustomerManager->TreeModel()->PartyAt(FTreeCustomers->currentIndex());
     if (!party || party->Id <= 0)
         return;
     QMenu *sub = new QMenu(Action(QStringLiteral("AddCustomerToUser"))->text(), &menu);
@@ -142,11 +144,12 @@ void TFormMainZor::AddAssignMenu(QMenu &menu)
 
 void TFormMainZor::RefreshCustomerTree(TCustomerManager *manager)
 {
-    if (!manager || !manager->Tree)
+    if (!manager)
         return;
     TzorProgressScope progress;
-    manager->Tree->SortColumn = 0;
-    manager->Tree->RefreshTree(UserId(), UserType());
+    manager->TreeModel()->SortColumn = 0;
+    if (!manager->RefreshTree(UserId(), UserType()))
+        ShowErrorMessage(strtxt_ConnectionLost);
 }
 
 void TFormMainZor::RefreshEventTree()
@@ -155,7 +158,8 @@ void TFormMainZor::RefreshEventTree()
         return;
     TzorProgressScope progress;
     FEventManager->SortColumn = 0;
-    FEventManager->RefreshEventTree();
+    if (!FEventManager->RefreshEventTree())
+        ShowErrorMessage(strtxt_ConnectionLost);
 }
 
 void TFormMainZor::RefreshUserTree()
@@ -163,7 +167,10 @@ void TFormMainZor::RefreshUserTree()
     if (!FUserManager || UserType() == utLimitedAccess)
         return;
     TzorProgressScope progress;
-    FUserManager->RefreshUserTree();
+    TUserTreeModel *tree = FUserManager->TreeModel();
+    tree->SetSortColumn(0, tree->SortDirection(0) ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (!FUserManager->RefreshUserTree())
+        ShowErrorMessage(strtxt_ConnectionLost);
 }
 
 void TFormMainZor::ApplyLimitedAccess()
@@ -191,10 +198,10 @@ void TFormMainZor::FillTrees()
         FEventManager->RefreshEventTree();
     SplashStep(3);
     if (FIni->LOAD_CUSTOMERS)
-        FCustomerManager->Tree->RefreshTree(UserId(), UserType());
+        FCustomerManager->RefreshTree(UserId(), UserType());
     SplashStep(4);
     if (FIni->LOAD_PRODUCERS)
-        FProducerManager->Tree->RefreshTree(UserId(), UserType());
+        FProducerManager->RefreshTree(UserId(), UserType());
     SplashStep(5);
 }
 

@@ -1,5 +1,6 @@
 #include "zorStartup.h"
 
+#include "zorLog.h"
 #include "zorShutdown.h"
 
 #include "fbConnection.h"
@@ -15,6 +16,7 @@ void zorInitApplication(QApplication &app)
     // The embedded engine must find a usable lock folder before the first
     // database is opened.
     TFbConnection::PrepareEmbeddedEngine();
+    zorLog::LogDatabaseFailures();
     // SIGTERM and SIGINT end the program cleanly, in place of the client
     // library's own handling.
     zorShutdown::Install();

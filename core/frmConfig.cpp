@@ -84,7 +84,7 @@ TFormConfig::TFormConfig(TIniManager *ini, int userType, QObject *mainWindow, QW
     TInputBehaviour::Install(this, {FDaysBack, FDaysForward}, FOk, FCancel);
 
     // A limited-access user does not choose these.
-    const bool limited = FUserType == 3;
+    const bool limited = FUserType == utLimitedAccess;
     for (QWidget *w : std::initializer_list<QWidget *>{FLoadUsers, FDontLoadInactive, FCustLikeConf,
                                                         FProdLikeConf, FRemindsOnlyAdmin})
         w->setVisible(!limited);

@@ -151,19 +151,22 @@ void TFormDictDetail::OkClick()
             return;
         }
     }
-    const qint32 result = FSource->Save(FId, name, note);
-    if (result > 0) {
-        FSavedId = result;
+    const TOutcome saved = FSource->Save(FId, name, note);
+    if (saved.Ok()) {
+        FSavedId = saved.Id;
         if (FId <= 0)
-            zorPostMessage(FReceiver, WM_RECORD_ADDED, FKind.EntityCode, result);
+            zorPostMessage(FReceiver, WM_RECORD_ADDED, FKind.EntityCode, saved.Id);
         else
             zorPostMessage(FReceiver, WM_RECORD_CHANGED, FKind.EntityCode, FId);
         accept();
         return;
     }
-    if (result == -1 || FKind.ExistsOnAnyFailure) {
+    // A failed save keeps the window open with the entry as typed.
+    if (saved.Status == TOutcomeStatus::DuplicateName
+        || (FKind.ExistsOnAnyFailure && saved.Status != TOutcomeStatus::ServerError)) {
         ShowInfoMessage(zorFormat(TextOf(FKind.NameExists), name));
         SafeSetFocus(FName);
+        return;
     }
-    // Any other failure: the window stays open with the entry as typed.
+    ShowErrorMessage(strtxt_SaveFailed);
 }

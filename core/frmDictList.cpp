@@ -283,8 +283,7 @@ void TFormDictList::DeleteClick()
     if (!AskConfirmation(zorFormat(FKind.ConfirmDelete ? *FKind.ConfirmDelete : QString(), name)))
         return;
     if (!FSource->Delete(id)) {
-        if (FKind.DeleteFailed)
-            ShowErrorMessage(zorFormat(*FKind.DeleteFailed, name));
+        ShowErrorMessage(FKind.DeleteFailed ? zorFormat(*FKind.DeleteFailed, name) : strtxt_DeleteFailed);
         return;
     }
     // The row that took the deleted one's place stays current.

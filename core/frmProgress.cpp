@@ -1,5 +1,7 @@
 #include "frmProgress.h"
 
+#include "zorLoadPump.h"
+
 #include "zorProgressThread.h"
 #include "zorResources.h"
 
@@ -138,6 +140,14 @@ void TzorProgress::ShowProgress(const QString &text, bool cancelVisible)
     if (!g_window)
         g_window = new TFormProgress;
     g_window->SetCancelVisible(cancelVisible);
+    // Long loads ask the window's cancel label, the only control the user
+    // can reach while they run.
+    if (cancelVisible)
+        TLoadPump::SetCancelSource(&TzorProgress::IsProgressCancelled, [](QObject *receiver) {
+            return g_window && receiver == g_window->LabelCancel();
+        });
+    else
+        TLoadPump::SetCancelSource({}, {});
     if (!text.isEmpty())
         g_window->SetText(text);
     g_window->show();
@@ -152,6 +162,7 @@ void TzorProgress::HideProgress()
         return;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    TLoadPump::SetCancelSource({}, {});
     if (g_window) {
         TFormProgress *w = g_window;
         g_window = nullptr;

@@ -78,33 +78,37 @@ QString TModuleCommonFunctions::GetUserName(qint32 id)
     });
 }
 
+std::unique_ptr<TScaleTree> ReadScaleNode(TFbTransaction &tr, qint32 id)
+{
+    TFbQuery q(tr, QStringLiteral(
+        "SELECT ID_WYJ, ID_TYP, ID_RODZAJ, ID_PRODUCENT, ID_KLIENT, ID_MIASTO, ID_ADRES, TYP, RODZAJ, PRODUCENT, "
+        "KLIENT, MIASTO, NR_SUBIEKT FROM WAGA_POBIERZ_BY_ID_01(:ID)"));
+    q.ParamByName("ID").SetInt(id);
+    q.Open();
+    std::unique_ptr<TScaleTree> node;
+    if (q.Next() && q.FieldByName("ID_WYJ").AsInt() > 0) {
+        node = std::make_unique<TScaleTree>();
+        node->ScaleId = id;
+        node->TypeId = q.FieldByName("ID_TYP").AsInt();
+        node->KindId = q.FieldByName("ID_RODZAJ").AsInt();
+        node->ProducerId = q.FieldByName("ID_PRODUCENT").AsInt();
+        node->CustomerId = q.FieldByName("ID_KLIENT").AsInt();
+        node->CityId = q.FieldByName("ID_MIASTO").AsInt();
+        node->AddressId = q.FieldByName("ID_ADRES").AsInt();
+        node->TypeName = q.FieldByName("TYP").AsString();
+        node->KindName = q.FieldByName("RODZAJ").AsString();
+        node->ProducerName = q.FieldByName("PRODUCENT").AsString();
+        node->CustomerName = q.FieldByName("KLIENT").AsString();
+        node->CityName = q.FieldByName("MIASTO").AsString();
+        node->OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
+    }
+    q.Close();
+    return node;
+}
+
 std::unique_ptr<TScaleTree> TModuleCommonFunctions::GetScaleNode(qint32 id)
 {
-    return FbRun(*FTrans, std::unique_ptr<TScaleTree>(), [&] {
-        TFbQuery q(*FTrans, QStringLiteral(
-            "SELECT ID_TYP, ID_RODZAJ, ID_PRODUCENT, ID_KLIENT, ID_MIASTO, ID_ADRES, TYP, RODZAJ, PRODUCENT, "
-            "KLIENT, MIASTO, NR_SUBIEKT FROM WAGA_POBIERZ_BY_ID_01(:ID)"));
-        q.ParamByName("ID").SetInt(id);
-        q.Open();
-        std::unique_ptr<TScaleTree> node;
-        if (q.Next()) {
-            node = std::make_unique<TScaleTree>();
-            node->ScaleId = id;
-            node->TypeId = q.FieldByName("ID_TYP").AsInt();
-            node->KindId = q.FieldByName("ID_RODZAJ").AsInt();
-            node->ProducerId = q.FieldByName("ID_PRODUCENT").AsInt();
-            node->CustomerId = q.FieldByName("ID_KLIENT").AsInt();
-            node->CityId = q.FieldByName("ID_MIASTO").AsInt();
-            node->AddressId = q.FieldByName("ID_ADRES").AsInt();
-            node->TypeName = q.FieldByName("TYP").AsString();
-            node->KindName = q.FieldByName("RODZAJ").AsString();
-            node->ProducerName = q.FieldByName("PRODUCENT").AsString();
-            node->CustomerName = q.FieldByName("KLIENT").AsString();
-            node->CityName = q.FieldByName("MIASTO").AsString();
-            node->OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
-        }
-        return node;
-    });
+    return FbRun(*FTrans, std::unique_ptr<TScaleTree>(), [&] { return ReadScaleNode(*FTrans, id); });
 }
 
 TCustomerTypeRec TModuleCommonFunctions::GetCustomerType(qint32 id)

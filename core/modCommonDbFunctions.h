@@ -17,6 +17,10 @@ struct TCustomerTypeRec {
     qint32 IconIndex = 0;
 };
 
+// The row of WAGA_POBIERZ_BY_ID_01 as a tree entry; null when no scale has
+// that id. Runs inside the caller's FbRun (a failed call throws).
+std::unique_ptr<TScaleTree> ReadScaleNode(TFbTransaction &tr, qint32 id);
+
 class TModuleCommonFunctions {
 public:
     explicit TModuleCommonFunctions(TFbConnection &connection);

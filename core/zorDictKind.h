@@ -2,6 +2,8 @@
 // The particulars of one dictionary for the generic list and detail
 // windows: names, texts, limits and the entity code its notifications carry.
 
+#include "zorConstants.h"
+
 #include <QByteArrayList>
 #include <QList>
 #include <QString>
@@ -30,7 +32,7 @@ struct TDictKind {
     const QString *NameMissing = nullptr;
     const QString *NameExists = nullptr;    // %s
     const QString *ConfirmDelete = nullptr; // %s
-    const QString *DeleteFailed = nullptr;  // %s; null: a failed delete says nothing
+    const QString *DeleteFailed = nullptr;  // %s; null: the general "delete failed" text
     // A save that fails for any other reason than a duplicate name says
     // NameExists too instead of nothing.
     bool ExistsOnAnyFailure = false;
@@ -42,5 +44,5 @@ struct TDictKind {
 
     // The largest id of the entries that belong to the program: the list
     // window neither edits nor deletes them.
-    qint32 SystemMaxId = 10;
+    qint32 SystemMaxId = zorSystemRow::LastId;
 };

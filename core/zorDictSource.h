@@ -4,6 +4,8 @@
 // id of the last saved (or chosen) entry. Each dictionary adapts its
 // manager's operations to this interface in a few lines.
 
+#include "zorOutcome.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,11 +28,11 @@ public:
     virtual bool ListRows(const QString &text, QList<TDictRow> &rows) { return false; }
     // The list window is going away: the manager may release its list.
     virtual void CloseList() {}
-    // Saves an entry (id 0 adds one): the entry's id when above 0, -1 when
-    // the name already exists, anything else when the save failed.
-    virtual qint32 Save(qint32 id, const QString &name, const QString &note) = 0;
-    // True when the entry was deleted.
-    virtual bool Delete(qint32 id) { return false; }
+    // Saves an entry (id 0 adds one): Ok with the entry's id,
+    // DuplicateName, or the failure.
+    virtual TOutcome Save(qint32 id, const QString &name, const QString &note) = 0;
+    // Ok when the entry was deleted.
+    virtual TOutcome Delete(qint32 id) { return TOutcome::Failed(TOutcomeStatus::Refused); }
     // The manager's id of the last saved entry; a list window in choosing
     // mode stores the chosen id there too.
     virtual qint32 LastId() const { return 0; }

@@ -2,17 +2,10 @@
 // The program's settings: the keys of config_main.inizor held in memory for
 // the whole run, read at start and written back in groups.
 
+#include "zorConstants.h"
+
 #include <QString>
 #include <QStringList>
-
-// View style codes: the value of VIEW_STYLE_FORMS and of a style change.
-enum TViewStyleCode : int {
-    vsEnhanced = 1345,
-    vsFlat = 1346,
-    vsOffice = 1347,
-    vsStandard = 1348,
-    vsXP = 1349,
-};
 
 enum class TBarStyle { Enhanced, Flat, Office2003, Standard, XP };
 enum class TDockingStyle { DotNet, Office2003, Standard, XP };

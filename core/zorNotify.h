@@ -3,19 +3,10 @@
 // always posted, never sent, so they are handled later and in order by the
 // event loop.
 
+#include "zorConstants.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-
-enum TZorMessage : int {
-    WM_MAIN_SHOWN = 1124,
-    WM_RECORD_ADDED = 1324,
-    WM_RECORD_CHANGED = 1325,
-    WM_RECORD_DELETED = 1326,
-    WM_SHOW_ADDRESS_ON_MAP = 1327,
-    WM_SHOW_SCALE_ON_MAP = 1328,
-    WM_STYLE_CHANGED = 1335,
-    WM_OPEN_RECORD = 1425,
-};
 
 class TZorMessageEvent : public QEvent {
 public:

@@ -16,11 +16,11 @@ public:
         return true;
     }
     void CloseList() override { FManager->CloseAddressTypeList(); }
-    qint32 Save(qint32 id, const QString &name, const QString &) override
+    TOutcome Save(qint32 id, const QString &name, const QString &) override
     {
         return FManager->SaveAddressType(id, name);
     }
-    bool Delete(qint32 id) override { return FManager->DeleteAddressType(id); }
+    TOutcome Delete(qint32 id) override { return FManager->DeleteAddressType(id); }
     qint32 LastId() const override { return FManager->LastAddressTypeId; }
     void SetLastId(qint32 id) override { FManager->LastAddressTypeId = id; }
     TIniManager *Settings() const override { return FManager->Settings; }
@@ -35,7 +35,7 @@ const TDictKind &TFormAddressTypeDetail::Kind()
     static const TDictKind kind{
         .ListWindow = "TFormAddressTypeList",
         .DetailWindow = "TFormAddressTypeDetail",
-        .EntityCode = 1233,
+        .EntityCode = enAddressType,
         .NameMaxLength = 50,
         .ColumnMargin = 32,
         .AddTitle = &strtxtCustomerAddress_009,

@@ -18,11 +18,11 @@ public:
         return true;
     }
     void CloseList() override { FManager->ClosePositionList(); }
-    qint32 Save(qint32 id, const QString &name, const QString &note) override
+    TOutcome Save(qint32 id, const QString &name, const QString &note) override
     {
         return FManager->SavePosition(id, name, note.left(NoteLength - 1));
     }
-    bool Delete(qint32 id) override { return FManager->DeletePosition(id); }
+    TOutcome Delete(qint32 id) override { return FManager->DeletePosition(id); }
     qint32 LastId() const override { return FManager->LastPositionId; }
     void SetLastId(qint32 id) override { FManager->LastPositionId = id; }
     TIniManager *Settings() const override { return FManager->Settings; }
@@ -37,7 +37,7 @@ const TDictKind &TFormPositionDetail::Kind()
     static const TDictKind kind{
         .ListWindow = "TFormPositionList",
         .DetailWindow = "TFormPositionDetail",
-        .EntityCode = 1231,
+        .EntityCode = enPosition,
         .NameMaxLength = 255,
         .NoteMaxLength = NoteLength,
         .HasSearch = true,

@@ -3,6 +3,7 @@
 // contact persons, events and scales, and the entries of the three party
 // dictionaries (address types, contact positions, customer types).
 
+#include "zorConstants.h"
 #include "zorMainTypes.h"
 
 #include <QDateTime>
@@ -12,21 +13,25 @@
 
 class TModuleCustomerManager;
 
-// Address types with a fixed meaning.
-namespace zorAddressType {
-constexpr qint32 ScaleInstallation = 1;
-constexpr qint32 HeadOffice = 3;
-// Neither can be chosen for another address, nor can an address of these
-// types be deleted or change its type.
-inline bool IsFixed(qint32 typeId) { return typeId == ScaleInstallation || typeId == HeadOffice; }
-} // namespace zorAddressType
-
-// Party types (KLIENCI.TYP).
-namespace zorPartyType {
-constexpr qint32 Customer = 1;
-constexpr qint32 Producer = 2;
-constexpr qint32 Chance = 3;
-} // namespace zorPartyType
+// The values of one party save (KL_PROD_DODAJ). Id 0 adds a party; its
+// head office address (street, post code, city) travels with it.
+struct TPartyRecord {
+    qint32 Id = 0;
+    QString Name;
+    QString Nip;
+    QString Regon;
+    QString Phone;
+    QString Fax;
+    QString Email;
+    QString Www;
+    QString Note;
+    QString Street;
+    QString Post;
+    qint32 CityId = 0;
+    qint32 MainAddressId = 0;
+    qint32 CustTypeId = 0;
+    qint32 AuthorId = 0;
+};
 
 struct TAddressCust {
     qint32 Id = 0;

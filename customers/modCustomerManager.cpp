@@ -4,6 +4,9 @@
 #include "fbRun.h"
 #include "fbTransaction.h"
 #include "modCustomerGridList.h"
+#include "modCustomerTree.h"
+
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -52,9 +55,71 @@ TCustomerManager::TCustomerManager(int kind, TModuleCustomerManager &module, TIn
         std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlProducersForTypes);
     FScaleTypeList = std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlScaleTypes);
     FProdScaleKindList = std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlScaleKinds);
+    MakeTree();
 }
 
 TCustomerManager::~TCustomerManager() = default;
+
+QItemSelectionModel *TCustomerManager::TreeSelection() const
+{
+    return FTree->Selection();
+}
+
+void TCustomerManager::DeleteCustomerNode(qint32 id)
+{
+    FTree->DeleteCustomerNode(id);
+}
+
+void TCustomerManager::DeleteScaleNode(qint32 scaleId)
+{
+    FTree->DeleteScaleNode(scaleId);
+}
+
+void TCustomerManager::DeleteScaleNodesOfParty(qint32 partyId)
+{
+    FTree->DeleteScaleNodesOfParty(partyId);
+}
+
+void TCustomerManager::DeleteScaleTypeNode(qint32 typeId)
+{
+    FTree->DeleteScaleTypeNode(typeId);
+}
+
+void TCustomerManager::UpdateCityName(qint32 cityId, const QString &name)
+{
+    FTree->UpdateCityName(cityId, name);
+}
+
+void TCustomerManager::UpdateCustType(qint32 typeId, qint32 iconIndex, const QString &name)
+{
+    FTree->UpdateCustType(typeId, iconIndex, name);
+}
+
+void TCustomerManager::UpdateMainAddressCity(qint32 addressId, qint32 cityId, const QString &cityName)
+{
+    FTree->UpdateMainAddressCity(addressId, cityId, cityName);
+}
+
+void TCustomerManager::UpdateScaleAddressCity(qint32 addressId, qint32 cityId, const QString &cityName)
+{
+    FTree->UpdateScaleAddressCity(addressId, cityId, cityName);
+}
+
+void TCustomerManager::UpdateScaleKindName(qint32 kindId, const QString &name)
+{
+    FTree->UpdateScaleKindName(kindId, name);
+}
+
+void TCustomerManager::UpdateScaleTypeName(qint32 typeId, const QString &name)
+{
+    FTree->UpdateScaleTypeName(typeId, name);
+}
+
+void TCustomerManager::SelectTreeNode(qint32 id, bool scaleLevel)
+{
+    FTree->SortBySavedColumn();
+    FTree->SelectNodeById(id, scaleLevel);
+}
 
 qint32 TCustomerManager::PartyType() const
 {
@@ -70,61 +135,60 @@ qint32 TCustomerManager::PartyType() const
 
 int TCustomerManager::EntityCode() const
 {
-    return Kind == KindProducers ? 1227 : 1225;
+    return Kind == KindProducers ? enProducer : enCustomer;
 }
 
 // ---------------------------------------------------------------------
 // Parties
 
-qint32 TCustomerManager::SaveCustomer(qint32 userId, qint32 id, const QString &post, const QString &street,
-                                      const QString &note, const QString &email, const QString &www,
-                                      const QString &fax, const QString &phone, const QString &regon,
-                                      const QString &nip, const QString &name, qint32 authorId,
-                                      qint32 custTypeId, qint32 cityId, qint32 mainAddressId)
+TOutcome TCustomerManager::SaveCustomer(qint32 userId, const TPartyRecord &party)
 {
     TFbTransaction &tr = FModule->TransCustManager();
-    LastCustomerId = FbRun(tr, 0, [&] {
+    const TOutcome o = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral(
                            "EXECUTE PROCEDURE KL_PROD_DODAJ(:ULICA, :ID_AUTOR, :ID_UZYTKOWNIK, :ID_TYP_KLIENT, "
                            ":POCZTA, :ID_MIASTO, :ID_ADRES, :ID, :TELEFON, :FAX, :EMAIL, :TYP, :WWW, :REGON, "
                            ":NIP, :NOTATKA, :NAZWA)"));
-        q.ParamByName("ULICA").SetString(street);
-        q.ParamByName("ID_AUTOR").SetInt(authorId);
+        q.ParamByName("ULICA").SetString(party.Street);
+        q.ParamByName("ID_AUTOR").SetInt(party.AuthorId);
         q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
-        q.ParamByName("ID_TYP_KLIENT").SetInt(custTypeId);
-        q.ParamByName("POCZTA").SetString(post);
-        q.ParamByName("ID_MIASTO").SetInt(cityId);
-        q.ParamByName("ID_ADRES").SetInt(mainAddressId);
-        q.ParamByName("ID").SetInt(id);
-        q.ParamByName("TELEFON").SetString(phone);
-        q.ParamByName("FAX").SetString(fax);
-        q.ParamByName("EMAIL").SetString(email);
+        q.ParamByName("ID_TYP_KLIENT").SetInt(party.CustTypeId);
+        q.ParamByName("POCZTA").SetString(party.Post);
+        q.ParamByName("ID_MIASTO").SetInt(party.CityId);
+        q.ParamByName("ID_ADRES").SetInt(party.MainAddressId);
+        q.ParamByName("ID").SetInt(party.Id);
+        q.ParamByName("TELEFON").SetString(party.Phone);
+        q.ParamByName("FAX").SetString(party.Fax);
+        q.ParamByName("EMAIL").SetString(party.Email);
         q.ParamByName("TYP").SetInt(PartyType());
-        q.ParamByName("WWW").SetString(www);
-        q.ParamByName("REGON").SetString(regon);
-        q.ParamByName("NIP").SetString(nip);
-        q.ParamByName("NOTATKA").SetString(note);
-        q.ParamByName("NAZWA").SetString(name);
+        q.ParamByName("WWW").SetString(party.Www);
+        q.ParamByName("REGON").SetString(party.Regon);
+        q.ParamByName("NIP").SetString(party.Nip);
+        q.ParamByName("NOTATKA").SetString(party.Note);
+        q.ParamByName("NAZWA").SetString(party.Name);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        const qint32 result = q.FieldByName("NEW_ID").AsInt();
+        return result == -2 ? TOutcome::Failed(TOutcomeStatus::DuplicateNip) : TOutcome::FromSaveResult(result);
     });
-    return LastCustomerId;
+    LastCustomerId = o.Id;
+    return o;
 }
 
-bool TCustomerManager::DeleteCustomer(qint32 id)
+TOutcome TCustomerManager::DeleteCustomer(qint32 id)
 {
     TFbTransaction &tr = FModule->TransCustManager();
-    return FbRunVoid(tr, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KL_PROD_USUN(:ID)"));
         q.ParamByName("ID").SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
 }
 
-int TCustomerManager::MoveCustomerToChances(qint32 id, qint32 userId, const QString &name, const QString &nip)
+TOutcome TCustomerManager::MoveCustomerToChances(qint32 id, qint32 userId, const QString &name, const QString &nip)
 {
     TFbTransaction &tr = FModule->TransCustManager();
-    return FbRun(tr, 0, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral(
                            "EXECUTE PROCEDURE KLIENT_PRZENIES_DO_SZANS(:NAZWA, :NIP, :ID_UZYTKOWNIK, :ID_KLIENT)"));
         q.ParamByName("NAZWA").SetString(name);
@@ -132,7 +196,14 @@ int TCustomerManager::MoveCustomerToChances(qint32 id, qint32 userId, const QStr
         q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
         q.ParamByName("ID_KLIENT").SetInt(id);
         q.Execute();
-        return q.FieldByName("STATUS").AsInt();
+        switch (const qint32 status = q.FieldByName("STATUS").AsInt()) {
+        case MoveHasScales:
+            return TOutcome::Failed(TOutcomeStatus::HasScales);
+        case MoveNotAuthor:
+            return TOutcome::Failed(TOutcomeStatus::NotAuthor);
+        default:
+            return status > 0 ? TOutcome::Success(id) : TOutcome::Failed(TOutcomeStatus::NotFound);
+        }
     });
 }
 
@@ -156,69 +227,73 @@ bool TCustomerManager::AssignCustomerToUser(qint32 userId, qint32 partyId)
 namespace {
 
 // Runs "EXECUTE PROCEDURE proc(:ID)".
-bool DeleteById(TFbTransaction &tr, const char *procedure, qint32 id)
+TOutcome DeleteById(TFbTransaction &tr, const char *procedure, qint32 id)
 {
-    return FbRunVoid(tr, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE %1(:ID)").arg(QLatin1String(procedure)));
         q.ParamByName("ID").SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
 }
 
 } // namespace
 
-qint32 TCustomerManager::SaveAddressType(qint32 id, const QString &name)
+TOutcome TCustomerManager::SaveAddressType(qint32 id, const QString &name)
 {
     TFbTransaction &tr = FModule->TransCustManager();
-    LastAddressTypeId = FbRun(tr, 0, [&] {
+    const TOutcome o = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE ADR_TYP_DODAJ(:NAZWA, :ID)"));
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
-    return LastAddressTypeId;
+    LastAddressTypeId = o.Id;
+    return o;
 }
 
-bool TCustomerManager::DeleteAddressType(qint32 id)
+TOutcome TCustomerManager::DeleteAddressType(qint32 id)
 {
     return DeleteById(FModule->TransCustManager(), "PR_ADR_TYP_USUN", id);
 }
 
-qint32 TCustomerManager::SaveCustType(qint32 id, qint32 iconIndex, const QString &name)
+TOutcome TCustomerManager::SaveCustType(qint32 id, qint32 iconIndex, const QString &name)
 {
     TFbTransaction &tr = FModule->TransCustManager();
-    LastCustTypeId = FbRun(tr, 0, [&] {
+    const TOutcome o = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KLIENT_TYP_DODAJ(:NAZWA, :INDEX_IKONY, :ID)"));
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("INDEX_IKONY").SetInt(iconIndex);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
-    return LastCustTypeId;
+    LastCustTypeId = o.Id;
+    return o;
 }
 
-bool TCustomerManager::DeleteCustType(qint32 id)
+TOutcome TCustomerManager::DeleteCustType(qint32 id)
 {
     return DeleteById(FModule->TransCustManager(), "KLIENT_TYP_USUN", id);
 }
 
-qint32 TCustomerManager::SavePosition(qint32 id, const QString &name, const QString &note)
+TOutcome TCustomerManager::SavePosition(qint32 id, const QString &name, const QString &note)
 {
     TFbTransaction &tr = FModule->TransCustManager();
-    LastPositionId = FbRun(tr, 0, [&] {
+    const TOutcome o = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE STANOW_DODAJ(:NOTATKA, :NAZWA, :ID)"));
         q.ParamByName("NOTATKA").SetString(note);
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
-    return LastPositionId;
+    LastPositionId = o.Id;
+    return o;
 }
 
-bool TCustomerManager::DeletePosition(qint32 id)
+TOutcome TCustomerManager::DeletePosition(qint32 id)
 {
     return DeleteById(FModule->TransCustManager(), "STANOW_USUN", id);
 }

@@ -1,22 +1,30 @@
 #pragma once
 // The customer manager: every database operation on customers and
 // producers (parties) and on their three dictionaries, the lists behind
-// the combos and the grids of the list windows, and the tree of its kind.
+// the combos and the grids of the list windows, and the tree of its kind:
+// the manager reads the tree's rows and feeds its model (made with the
+// manager), which runs no SQL; the view shows TreeModel() with
+// TreeSelection().
 //
 // The program makes one data module and two managers over it: kind 0 for
 // customers (party type 1) and kind 1 for producers (party type 2).
 
 #include "modCustomer.h"
 #include "zorMainTypes.h"
+#include "zorOutcome.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
+class QItemSelectionModel;
 class TCustomerGridList;
 class TCustomerTreeModel;
+struct TCustomerTree;
+struct TCustomerTreeNode;
 class TFbConnection;
 class TFbTransaction;
 class TIniManager;
@@ -57,15 +65,6 @@ private:
     std::unique_ptr<TFbTransaction> FTransProdScaleTypeList;
 };
 
-// The images of a tree, supplied by the window side (the model code has no
-// widgets): the decoration for an image index, or an empty value.
-class TTreeImages {
-public:
-    virtual ~TTreeImages() = default;
-    virtual QVariant Image(int index) const = 0;
-    virtual int Count() const = 0;
-};
-
 class TCustomerManager {
 public:
     enum TKind : int { KindCustomers = 0, KindProducers = 1 };
@@ -78,13 +77,11 @@ public:
 
     // 1 for customers, 2 for producers, 0 for any other kind.
     qint32 PartyType() const;
-    // Entity code of change notifications: 1225 customers, 1227 producers.
+    // Entity code of change notifications: enCustomer or enProducer.
     int EntityCode() const;
     TModuleCustomerManager &Module() const { return *FModule; }
 
     const int Kind;
-    // The tree model of this kind, once one was made for it.
-    TCustomerTreeModel *Tree = nullptr;
     QList<TAddressType> AddressTypes;
     QList<TPositionContact> Positions;
     QList<TCustType> CustTypes;
@@ -94,28 +91,62 @@ public:
     qint32 LastCustTypeId = 0;
     TChosenCustomer SelectedCustomer;
     TLocationManager *LocationManager = nullptr;
-    const TTreeImages *Images = nullptr;
     TIniManager *Settings = nullptr;
 
-    // Party operations (TransCustManager).
-    // The party id; -1 same name, -2 same non-empty NIP; 0 failure.
-    qint32 SaveCustomer(qint32 userId, qint32 id, const QString &post, const QString &street,
-                        const QString &note, const QString &email, const QString &www, const QString &fax,
-                        const QString &phone, const QString &regon, const QString &nip, const QString &name,
-                        qint32 authorId, qint32 custTypeId, qint32 cityId, qint32 mainAddressId);
-    bool DeleteCustomer(qint32 id);
-    // 1 or more: moved; -4: the user is not the owner; anything else: failed.
-    int MoveCustomerToChances(qint32 id, qint32 userId, const QString &name, const QString &nip);
+    // --- The tree of this kind
+    TCustomerTreeModel *TreeModel() const { return FTree.get(); }
+    QItemSelectionModel *TreeSelection() const;
+    // Set by the first RefreshTree, never cleared.
+    bool TreeLoaded() const { return FTreeLoaded; }
+    // Reads the party rows again (TransRefreshCustTree), keeping the window
+    // painted; the selected party stays selected. A limited-access user, or
+    // the LOAD_*_LIKE_CONF setting, limits the rows to the user's parties.
+    // False when the read failed or was cancelled: the rows shown before
+    // stay.
+    bool RefreshTree(qint32 userId, int userType);
+    // Single rows after a change, read on TransCustManager. A failed read
+    // leaves the tree as it was.
+    void AddCustomerNode(qint32 id);
+    void RefreshCustomerNode(qint32 id);
+    void AddScaleNode(qint32 scaleId);
+    void AddScaleTypeNode(qint32 typeId);
+    // The operations that need no server.
+    void DeleteCustomerNode(qint32 id);
+    void DeleteScaleNode(qint32 scaleId);
+    void DeleteScaleNodesOfParty(qint32 partyId);
+    void DeleteScaleTypeNode(qint32 typeId);
+    void UpdateCityName(qint32 cityId, const QString &name);
+    void UpdateCustType(qint32 typeId, qint32 iconIndex, const QString &name);
+    void UpdateMainAddressCity(qint32 addressId, qint32 cityId, const QString &cityName);
+    void UpdateScaleAddressCity(qint32 addressId, qint32 cityId, const QString &cityName);
+    void UpdateScaleKindName(qint32 kindId, const QString &name);
+    void UpdateScaleTypeName(qint32 typeId, const QString &name);
+    // Sorts by the saved column, then selects the party (or scale) row.
+    void SelectTreeNode(qint32 id, bool scaleLevel);
+
+    // Answers of KLIENT_PRZENIES_DO_SZANS besides success (1).
+    static constexpr qint32 MoveHasScales = -3;
+    static constexpr qint32 MoveNotAuthor = -4;
+
+    // Party operations (TransCustManager). A save answers the party's id,
+    // DuplicateName, DuplicateNip (a non-empty tax number) or Refused;
+    // LastCustomerId follows the id (0 after a failure).
+    TOutcome SaveCustomer(qint32 userId, const TPartyRecord &party);
+    TOutcome DeleteCustomer(qint32 id);
+    // Moves a customer without scales to the sales chances: HasScales,
+    // NotAuthor (the user may not move it), NotFound.
+    TOutcome MoveCustomerToChances(qint32 id, qint32 userId, const QString &name, const QString &nip);
     // Adds the party to the user's configuration; false when it failed.
     bool AssignCustomerToUser(qint32 userId, qint32 partyId);
 
-    // Dictionary operations (TransCustManager): NEW_ID, -1 for a duplicate name.
-    qint32 SaveAddressType(qint32 id, const QString &name);
-    bool DeleteAddressType(qint32 id);
-    qint32 SaveCustType(qint32 id, qint32 iconIndex, const QString &name);
-    bool DeleteCustType(qint32 id);
-    qint32 SavePosition(qint32 id, const QString &name, const QString &note);
-    bool DeletePosition(qint32 id);
+    // Dictionary operations (TransCustManager): the entry's id,
+    // DuplicateName or Refused; a delete refused for entries in use: InUse.
+    TOutcome SaveAddressType(qint32 id, const QString &name);
+    TOutcome DeleteAddressType(qint32 id);
+    TOutcome SaveCustType(qint32 id, qint32 iconIndex, const QString &name);
+    TOutcome DeleteCustType(qint32 id);
+    TOutcome SavePosition(qint32 id, const QString &name, const QString &note);
+    TOutcome DeletePosition(qint32 id);
 
     // Dictionary lists for combos (TransCustManager): each clears its list
     // and refills it in the server's order; false when reading failed (the
@@ -156,7 +187,15 @@ public:
     void SetSelectedCustomer(qint32 id, const QString &name);
 
 private:
+    void MakeTree();
+    bool ByConfiguration(int userType) const;
+    bool ReadTreeChildren(const TCustomerTreeNode &node, std::vector<std::unique_ptr<TCustomerTreeNode>> &out);
+    std::optional<TCustomerTree> ReadTreeParty(qint32 id);
+
     TModuleCustomerManager *FModule;
+    std::unique_ptr<TCustomerTreeModel> FTree;
+    bool FTreeLoaded = false;
+    bool FTreeLoading = false;
     std::unique_ptr<TCustomerGridList> FAddressTypeList;
     std::unique_ptr<TCustomerGridList> FCustTypeList;
     std::unique_ptr<TCustomerGridList> FPositionList;

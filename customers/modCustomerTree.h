@@ -3,28 +3,27 @@
 // producers tree (producers, the scale types they make, the scales of each
 // type) as one item model, one per customer manager.
 //
-// Only root rows are read by RefreshTree. A row whose children were not
-// read yet but exist on the server (DANE_ISTNIEJA) reports children
-// without having any: it is expandable, and expanding it (fetchMore) reads
-// them once. Everything else keeps the rows current after changes made
-// elsewhere, without reading the whole tree again.
+// The model runs no SQL: its manager reads the rows and hands them over
+// (ReplaceRoots for a whole load, the child loader for an expansion, the
+// Add and Update operations for single rows). A row whose children were
+// not read yet but exist on the server (DANE_ISTNIEJA) reports children
+// without having any: it is expandable, and expanding it (fetchMore) asks
+// the child loader once. Everything else keeps the rows current after
+// changes made elsewhere, without reading the whole tree again.
 
 #include "zorMainTypes.h"
 
 #include <QAbstractItemModel>
 #include <QCollator>
-#include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QItemSelectionModel;
-class TCustomerManager;
-class TFbQuery;
-class TIniManager;
 
 // The party entry of a root row.
 struct TCustomerTree {
@@ -55,6 +54,21 @@ struct TCustomerTreeNode {
 
     // Children exist on the server but were not read yet.
     bool PendingChildren() const;
+
+    // A row for each kind of entry.
+    static std::unique_ptr<TCustomerTreeNode> MakeParty(const TCustomerTree &party);
+    static std::unique_ptr<TCustomerTreeNode> MakeScale(const TScaleTree &scale);
+    static std::unique_ptr<TCustomerTreeNode> MakeScaleType(const TScaleTypeTree &type);
+};
+using TCustomerTreeRows = std::vector<std::unique_ptr<TCustomerTreeNode>>;
+
+// The images of a tree, supplied by the window side (the model code has no
+// widgets): the decoration for an image index, or an empty value.
+class TTreeImages {
+public:
+    virtual ~TTreeImages() = default;
+    virtual QVariant Image(int index) const = 0;
+    virtual int Count() const = 0;
 };
 
 class TCustomerTreeModel : public QAbstractItemModel {
@@ -69,39 +83,52 @@ public:
     };
     static constexpr int CustomerColumns = 5;
     static constexpr int ProducerColumns = 3;
+    // Reads the children of a party or scale type row; false when the read
+    // failed (nothing is then added, and the next expansion asks again).
+    using TChildLoader = std::function<bool(const TCustomerTreeNode &node, TCustomerTreeRows &rows)>;
 
-    TCustomerTreeModel(TCustomerManager &manager, TIniManager *settings, QObject *parent = nullptr);
+    explicit TCustomerTreeModel(bool producers, QObject *parent = nullptr);
     ~TCustomerTreeModel() override;
 
-    TCustomerManager &Manager() const { return FManager; }
-    bool IsProducerTree() const;
+    bool IsProducerTree() const { return FProducers; }
     // The selection of the tree's view (the view shows this one).
     QItemSelectionModel *Selection() const { return FSelection; }
+    void SetImages(const TTreeImages *images) { FImages = images; }
+    const TTreeImages *Images() const { return FImages; }
+    void SetChildLoader(TChildLoader loader) { FLoader = std::move(loader); }
 
     // Tree state.
-    bool TreeLoaded = false; // set by the first RefreshTree, never cleared
     int SortColumn = 0;
     // The main window opens the selected record on a double click only when
     // the last mouse press did not land on an expand button.
     bool OpenOnDoubleClick = true;
     int SortDirection(int column) const; // 0 ascending, 1 descending
 
-    // Operations (see the class comment). Reads run on the data module's
-    // TransRefreshCustTree (tree loading) or TransCustManager (single
-    // nodes); failures leave the tree as far as it got and show nothing.
-    bool RefreshTree(qint32 userId, int userType);
+    // Rows from the manager. ReplaceRoots swaps the whole tree in one reset
+    // and selects the party that was selected before, when it is still there.
+    void ReplaceRoots(TCustomerTreeRows rows);
+    // Reads the children of a row now (through the child loader) unless
+    // they were read; false when the read failed.
     bool LoadChildren(const QModelIndex &index);
+    // A new party row, or (when the id is in the tree) its entry refreshed.
+    void AddParty(const TCustomerTree &party);
+    // Takes over the entry's texts for the row of its id, also the party
+    // name its scale rows show; false when the tree has no such row.
+    bool UpdateParty(const TCustomerTree &party);
+    // A scale under its customer (or scale type): a row where the children
+    // were read, else the parent only becomes expandable.
+    void AddScale(const TScaleTree &scale);
+    // A scale type under its producer, the same way.
+    void AddScaleType(qint32 producerId, const TScaleTypeTree &type);
+
+    // Tree operations.
     void SelectNodeById(qint32 id, bool scaleLevel);
     void SortBySavedColumn();
     // A header click: toggles the column's direction, stores it and sorts.
     void HeaderClicked(int column);
-    void AddCustomerNode(qint32 id);
-    void RefreshCustomerNode(qint32 id);
     void DeleteCustomerNode(qint32 id);
-    void AddScaleNode(qint32 scaleId);
     void DeleteScaleNode(qint32 scaleId);
     void DeleteScaleNodesOfParty(qint32 partyId);
-    void AddScaleTypeNode(qint32 typeId);
     void DeleteScaleTypeNode(qint32 typeId);
     QModelIndex FindCustomerNode(qint32 id) const;
     QModelIndex FindScaleTypeNode(qint32 typeId) const;
@@ -155,16 +182,6 @@ private:
     void AppendChild(TCustomerTreeNode *parent, std::unique_ptr<TCustomerTreeNode> child);
     void RemoveChild(TCustomerTreeNode *node);
     void RowsChanged(TCustomerTreeNode *parent, int first, int last);
-    // Lets the event loop run now and then during a long read.
-    void PumpEvents();
-    int WgKonfig(int userType) const;
-
-    // Reading rows into entries (the query positioned on a row).
-    std::unique_ptr<TCustomerTreeNode> PartyNode(TFbQuery &q, const QList<int> &cols);
-    bool ReadCustomerScales(TCustomerTreeNode *party, TNodeList &out);
-    bool ReadProducerTypes(TCustomerTreeNode *party, TNodeList &out);
-    bool ReadTypeScales(TCustomerTreeNode *type, TNodeList &out);
-    QString Shared(const QString &text);
 
     // Sorting.
     void SortLevel(TNodeList &nodes, int column, bool descending);
@@ -178,14 +195,15 @@ private:
     // Announces changed rows, one range per parent.
     void AnnounceChanged(const std::vector<TCustomerTreeNode *> &nodes);
 
-    TCustomerManager &FManager;
-    TIniManager *FSettings;
+    const bool FProducers;
     QItemSelectionModel *FSelection;
+    const TTreeImages *FImages = nullptr;
+    TChildLoader FLoader;
     TCustomerTreeNode FRoot;
     QCollator FCollator;
     QList<int> FDirections;
     QList<QString> FHeaders;
-    QHash<QString, QString> FStrings; // shared texts of the last load
+    // Children are being read or a change is being announced: no child
+    // read starts now (a view may ask for more from inside a signal).
     bool FLoading = false;
-    QElapsedTimer FPumpClock;
 };

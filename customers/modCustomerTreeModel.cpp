@@ -3,12 +3,12 @@
 
 #include "modCustomerTree.h"
 
-#include "modCustomerManager.h"
 #include "zorResources.h"
 
 #include <QCollatorSortKey>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <numeric>
@@ -23,29 +23,40 @@ bool TCustomerTreeNode::PendingChildren() const
     return false;
 }
 
-TCustomerTreeModel::TCustomerTreeModel(TCustomerManager &manager, TIniManager *settings, QObject *parent)
-    : QAbstractItemModel(parent), FManager(manager), FSettings(settings ? settings : manager.Settings),
-      FSelection(new QItemSelectionModel(this, this)), FCollator(QLocale(QLocale::Polish, QLocale::Poland))
+std::unique_ptr<TCustomerTreeNode> TCustomerTreeNode::MakeParty(const TCustomerTree &party)
+{
+    auto node = std::make_unique<TCustomerTreeNode>();
+    node->Party = std::make_unique<TCustomerTree>(party);
+    node->Party->Node = node.get();
+    return node;
+}
+
+std::unique_ptr<TCustomerTreeNode> TCustomerTreeNode::MakeScale(const TScaleTree &scale)
+{
+    auto node = std::make_unique<TCustomerTreeNode>();
+    node->Scale = std::make_unique<TScaleTree>(scale);
+    node->Scale->Node = node.get();
+    return node;
+}
+
+std::unique_ptr<TCustomerTreeNode> TCustomerTreeNode::MakeScaleType(const TScaleTypeTree &type)
+{
+    auto node = std::make_unique<TCustomerTreeNode>();
+    node->ScaleType = std::make_unique<TScaleTypeTree>(type);
+    node->ScaleType->Node = node.get();
+    return node;
+}
+
+TCustomerTreeModel::TCustomerTreeModel(bool producers, QObject *parent)
+    : QAbstractItemModel(parent), FProducers(producers), FSelection(new QItemSelectionModel(this, this)),
+      FCollator(QLocale(QLocale::Polish, QLocale::Poland))
 {
     FCollator.setCaseSensitivity(Qt::CaseInsensitive);
-    FManager.Tree = this;
-    if (!FManager.Settings)
-        FManager.Settings = FSettings;
     FDirections = QList<int>(columnCount(), 0);
     RetranslateHeaders();
-    FPumpClock.start();
 }
 
-TCustomerTreeModel::~TCustomerTreeModel()
-{
-    if (FManager.Tree == this)
-        FManager.Tree = nullptr;
-}
-
-bool TCustomerTreeModel::IsProducerTree() const
-{
-    return FManager.Kind == TCustomerManager::KindProducers;
-}
+TCustomerTreeModel::~TCustomerTreeModel() = default;
 
 int TCustomerTreeModel::SortDirection(int column) const
 {
@@ -194,7 +205,7 @@ QVariant TCustomerTreeModel::data(const QModelIndex &index, int role) const
             icon = 2;
         if (role == IconIndexRole)
             return icon;
-        return FManager.Images && icon >= 0 ? FManager.Images->Image(icon) : QVariant();
+        return FImages && icon >= 0 ? FImages->Image(icon) : QVariant();
     }
     if (role == IdRole)
         return NodeId(node);
@@ -393,19 +404,23 @@ void TCustomerTreeModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columnCount())
         return;
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    QList<QPair<TCustomerTreeNode *, int>> where;
-    where.reserve(before.size());
-    for (const QModelIndex &i : before)
-        where.append({NodeOf(i), i.column()});
-    SortLevel(FRoot.Children, column, order == Qt::DescendingOrder);
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const auto &w : where)
-        after.append(IndexOf(w.first, w.second));
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    {
+        // No child read while the rows move.
+        const QScopedValueRollback<bool> busy(FLoading, true);
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        QList<QPair<TCustomerTreeNode *, int>> where;
+        where.reserve(before.size());
+        for (const QModelIndex &i : before)
+            where.append({NodeOf(i), i.column()});
+        SortLevel(FRoot.Children, column, order == Qt::DescendingOrder);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const auto &w : where)
+            after.append(IndexOf(w.first, w.second));
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
     Q_EMIT SortedBy(column, order);
 }
 

@@ -1,8 +1,12 @@
-// Keeping the customer and producer trees current after records were
-// changed or deleted elsewhere: rows are removed or their entries changed
-// in place, without reading the tree again.
+// Rows handed over by the manager (a whole load, the children of an
+// expanded row, single rows) and keeping the trees current after records
+// were changed or deleted elsewhere: rows are added, removed or their
+// entries changed in place, without reading the tree again.
 
 #include "modCustomerTree.h"
+
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <map>
@@ -10,8 +14,20 @@
 // ---------------------------------------------------------------------
 // Helpers
 
+void TCustomerTreeModel::AppendChild(TCustomerTreeNode *parent, std::unique_ptr<TCustomerTreeNode> child)
+{
+    const QScopedValueRollback<bool> busy(FLoading, true);
+    const int row = int(parent->Children.size());
+    beginInsertRows(IndexOf(parent), row, row);
+    child->Parent = parent;
+    child->Row = row;
+    parent->Children.push_back(std::move(child));
+    endInsertRows();
+}
+
 void TCustomerTreeModel::RemoveChild(TCustomerTreeNode *node)
 {
+    const QScopedValueRollback<bool> busy(FLoading, true);
     TCustomerTreeNode *parent = node->Parent;
     const int row = node->Row;
     beginRemoveRows(IndexOf(parent), row, row);
@@ -39,6 +55,138 @@ void TCustomerTreeModel::AnnounceChanged(const std::vector<TCustomerTreeNode *> 
     }
     for (const auto &[parent, range] : ranges)
         RowsChanged(parent, range.first, range.second);
+}
+
+// ---------------------------------------------------------------------
+// Rows from the manager
+
+void TCustomerTreeModel::ReplaceRoots(TCustomerTreeRows rows)
+{
+    qint32 remembered = 0;
+    const QModelIndexList selected = FSelection->selectedRows(0);
+    if (!selected.isEmpty())
+        if (const TCustomerTree *p = PartyAt(selected.first()))
+            remembered = p->Id;
+    FSelection->clear();
+    {
+        const QScopedValueRollback<bool> busy(FLoading, true);
+        beginResetModel();
+        FRoot.Children.swap(rows);
+        Renumber(&FRoot);
+        for (const auto &node : FRoot.Children)
+            node->Parent = &FRoot;
+        endResetModel();
+    }
+    if (remembered > 0)
+        SelectNodeById(remembered, false);
+}
+
+bool TCustomerTreeModel::LoadChildren(const QModelIndex &index)
+{
+    TCustomerTreeNode *node = NodeOf(index);
+    if (!node || FLoading)
+        return false;
+    if (!node->PendingChildren())
+        return true;
+    if (!FLoader)
+        return false;
+
+    {
+        // No other read and no change until the rows are in.
+        const QScopedValueRollback<bool> busy(FLoading, true);
+        TCustomerTreeRows rows;
+        // A failed read adds nothing, so that the next expansion reads again.
+        if (!FLoader(*node, rows))
+            return false;
+        // Marked read before the rows are announced: a view that asks for
+        // more from inside the signals does not read them a second time.
+        if (node->Party)
+            node->Party->ChildrenLoaded = true;
+        else
+            node->ScaleType->ChildrenLoaded = true;
+        if (!rows.empty()) {
+            const int first = int(node->Children.size());
+            beginInsertRows(IndexOf(node), first, first + int(rows.size()) - 1);
+            for (auto &row : rows) {
+                row->Parent = node;
+                row->Row = int(node->Children.size());
+                node->Children.push_back(std::move(row));
+            }
+            endInsertRows();
+        }
+    }
+    const QModelIndex i = IndexOf(node);
+    Q_EMIT dataChanged(i, i);
+    return true;
+}
+
+void TCustomerTreeModel::AddParty(const TCustomerTree &party)
+{
+    if (UpdateParty(party))
+        return;
+    AppendChild(&FRoot, TCustomerTreeNode::MakeParty(party));
+}
+
+bool TCustomerTreeModel::UpdateParty(const TCustomerTree &party)
+{
+    TCustomerTreeNode *node = NodeOf(FindCustomerNode(party.Id));
+    if (!node)
+        return false;
+    TCustomerTree &p = *node->Party;
+    p.Name = party.Name;
+    p.CityId = party.CityId;
+    p.CityName = party.CityName;
+    p.CustTypeId = party.CustTypeId;
+    p.CustTypeName = party.CustTypeName;
+    p.OrderNumber = party.OrderNumber;
+    p.MainAddressId = party.MainAddressId;
+    p.IconIndex = party.IconIndex;
+    std::vector<TCustomerTreeNode *> scales;
+    CollectScales(node, scales);
+    for (TCustomerTreeNode *s : scales) {
+        if (IsProducerTree())
+            s->Scale->ProducerName = p.Name;
+        else
+            s->Scale->CustomerName = p.Name;
+    }
+    RowsChanged(&FRoot, node->Row, node->Row);
+    AnnounceChanged(scales);
+    return true;
+}
+
+void TCustomerTreeModel::AddScale(const TScaleTree &scale)
+{
+    TCustomerTreeNode *parent =
+        NodeOf(IsProducerTree() ? FindScaleTypeNode(scale.TypeId) : FindCustomerNode(scale.CustomerId));
+    if (!parent)
+        return;
+    bool &hasChildren = parent->Party ? parent->Party->HasChildren : parent->ScaleType->HasScales;
+    const bool loaded = parent->Party ? parent->Party->ChildrenLoaded : parent->ScaleType->ChildrenLoaded;
+    if (!hasChildren) {
+        // Its scales will be read when it is expanded.
+        hasChildren = true;
+        RowsChanged(parent->Parent, parent->Row, parent->Row);
+    } else if (loaded) {
+        TScaleTree entry = scale;
+        if (IsProducerTree())
+            entry.OrderNumber.clear(); // the producer tree shows no order numbers
+        AppendChild(parent, TCustomerTreeNode::MakeScale(entry));
+    }
+}
+
+void TCustomerTreeModel::AddScaleType(qint32 producerId, const TScaleTypeTree &type)
+{
+    if (!IsProducerTree())
+        return;
+    TCustomerTreeNode *parent = NodeOf(FindCustomerNode(producerId));
+    if (!parent)
+        return;
+    if (!parent->Party->HasChildren) {
+        parent->Party->HasChildren = true;
+        RowsChanged(&FRoot, parent->Row, parent->Row);
+    } else if (parent->Party->ChildrenLoaded) {
+        AppendChild(parent, TCustomerTreeNode::MakeScaleType(type));
+    }
 }
 
 // ---------------------------------------------------------------------

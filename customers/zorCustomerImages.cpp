@@ -1,5 +1,7 @@
 #include "zorCustomerImages.h"
 
+#include "modCustomerManager.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>

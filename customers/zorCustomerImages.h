@@ -4,7 +4,7 @@
 // customer type icons) and ImageListProducers (0 producer, 1 scale, 2 scale
 // type).
 
-#include "modCustomerManager.h"
+#include "modCustomerTree.h"
 
 #include <QIcon>
 #include <QList>

@@ -8,16 +8,16 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-TCustomerTreeView::TCustomerTreeView(TCustomerManager &manager, TIniManager *settings, QWidget *parent)
+TCustomerTreeView::TCustomerTreeView(TCustomerManager &manager, QWidget *parent)
     : QTreeView(parent), FManager(manager)
 {
     setObjectName(manager.Kind == TCustomerManager::KindProducers ? QStringLiteral("TreeProducers")
                                                                    : QStringLiteral("TreeCustomers"));
-    if (!manager.Images)
-        manager.Images = &TCustomerImageList::ForKind(manager.Kind);
-    FModel = manager.Tree ? manager.Tree : new TCustomerTreeModel(manager, settings, this);
+    FModel = manager.TreeModel();
+    if (!FModel->Images())
+        FModel->SetImages(&TCustomerImageList::ForKind(manager.Kind));
     setModel(FModel);
-    setSelectionModel(FModel->Selection());
+    setSelectionModel(manager.TreeSelection());
 
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,8 +1,8 @@
 #pragma once
 // The view of a customers or producers tree, as the main window shows it
-// in a docking pane. It is made with the tree's manager and the settings,
-// shows the manager's tree model (making one when the manager has none)
-// and its image list, and turns the user's actions into model operations:
+// in a docking pane. It is made with the tree's manager, shows the
+// manager's tree model with the kind's image list, and turns the user's
+// actions into model operations:
 // header clicks sort, typed text searches the party rows, a press on an
 // expand button clears OpenOnDoubleClick.
 //
@@ -15,14 +15,13 @@
 
 class TCustomerManager;
 class TCustomerTreeModel;
-class TIniManager;
 
 class TCustomerTreeView : public QTreeView {
     Q_OBJECT
 public:
     static constexpr int SearchTimeoutMs = 3000;
 
-    TCustomerTreeView(TCustomerManager &manager, TIniManager *settings, QWidget *parent = nullptr);
+    explicit TCustomerTreeView(TCustomerManager &manager, QWidget *parent = nullptr);
     ~TCustomerTreeView() override;
 
     TCustomerTreeModel *Model() const { return FModel; }

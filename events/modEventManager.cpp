@@ -8,31 +8,12 @@
 #include "zorIniManager.h"
 #include "zorResources.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QHash>
+#include "zorClock.h"
+#include "zorLoadPump.h"
+
 #include <QItemSelectionModel>
 
 namespace {
-
-// How often a long tree load lets the window system repaint, in ms.
-constexpr int PumpIntervalMs = 40;
-
-// Names of the tree rows repeat: each distinct text is kept once and shared.
-class TNamePool {
-public:
-    QString Get(qint32 id, QString &&text)
-    {
-        auto it = FNames.find(id);
-        if (it != FNames.end() && *it == text)
-            return *it;
-        FNames.insert(id, text);
-        return std::move(text);
-    }
-
-private:
-    QHash<qint32, QString> FNames;
-};
 
 } // namespace
 
@@ -50,88 +31,60 @@ TEventManager::~TEventManager() = default;
 QDateTime TEventManager::WindowStart() const
 {
     const int back = FIni ? FIni->LOAD_EVENT_DAY_START : 0;
-    return QDateTime::currentDateTime().addDays(-qint64(back) - 1);
+    return zorClock::Now().addDays(-qint64(back) - 1);
 }
 
 QDateTime TEventManager::WindowEnd() const
 {
     const int ahead = FIni ? FIni->LOAD_EVENT_DAY_STOP : 0;
-    return QDateTime::currentDateTime().addDays(qint64(ahead) + 1);
+    return zorClock::Now().addDays(qint64(ahead) + 1);
 }
 
-void TEventManager::ReadTree(TEventTreeModel::TRows &rows)
+zorEventRows::TEventWindow TEventManager::TreeWindow() const
+{
+    return {WindowStart(), WindowEnd(), FIni && FIni->DONT_LOAD_ENDED_EVENTS};
+}
+
+bool TEventManager::ReadTree(TEventTreeModel::TRows &rows)
 {
     TFbTransaction &tr = FModule->TransEventTree();
-    FbRunVoid(tr, [&] {
-        TFbQuery q(tr, TModuleEventManager::SqlEventTree);
-        q.ParamByName("ID_UZYTKOWNIK").SetInt(UserId);
-        q.ParamByName("TYLKO_AKTYWNE").SetInt(FIni->DONT_LOAD_ENDED_EVENTS ? 1 : 0);
-        q.ParamByName("DATA_DO").SetDateTime(WindowEnd());
-        q.ParamByName("DATA_OD").SetDateTime(WindowStart());
-        q.Open();
-        const int fId = q.FieldIndex("ID");
-        const int fType = q.FieldIndex("ID_TYP");
-        const int fStatus = q.FieldIndex("ID_STATUS");
-        const int fDate = q.FieldIndex("DATA");
-        const int fTypeName = q.FieldIndex("TYP_NAZWA");
-        const int fStatusName = q.FieldIndex("STATUS_NAZWA");
-        const int fIcon = q.FieldIndex("INDEX_IKONY");
-        const int fDays = q.FieldIndex("PRZYPOMNIENIE_DNI");
-        const int fScale = q.FieldIndex("ID_WAGA");
-        const int fAuthor = q.FieldIndex("ID_AUTOR");
-        const int fOrder = q.FieldIndex("NR_SUBIEKT");
-        TNamePool types, statuses;
-        QElapsedTimer pump;
-        pump.start();
-        while (q.Next()) {
-            // Lets the splash and progress windows repaint during long loads;
-            // input waits, so nothing can change the tree meanwhile.
-            if (pump.elapsed() >= PumpIntervalMs) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                pump.restart();
-            }
-            auto r = std::make_unique<TEventTree>();
-            r->Id = q.Field(fId).AsInt();
-            r->TypeId = q.Field(fType).AsInt();
-            r->StatusId = q.Field(fStatus).AsInt();
-            r->EventDate = q.Field(fDate).AsDateTime();
-            r->TypeName = types.Get(r->TypeId, q.Field(fTypeName).AsString());
-            r->StatusName = statuses.Get(r->StatusId, q.Field(fStatusName).AsString());
-            r->IconIndex = q.Field(fIcon).AsInt();
-            r->ReminderDays = q.Field(fDays).AsInt();
-            r->ScaleId = q.Field(fScale).AsInt();
-            r->AuthorId = q.Field(fAuthor).AsInt();
-            r->OrderNumber = q.Field(fOrder).AsString();
+    TLoadPump pump;
+    const bool ok = FbRunVoid(tr, [&] {
+        zorEventRows::ReadUserEvents(tr, UserId, TreeWindow(), [&](std::unique_ptr<TEventTree> r) {
             rows.push_back(std::move(r));
-        }
-        q.Close();
+            return pump.Tick();
+        });
     });
+    return ok && !pump.Cancelled();
 }
 
-void TEventManager::RefreshEventTree()
+bool TEventManager::RefreshEventTree()
 {
     if (!FIni || UserId <= 0)
-        return;
+        return true;
     // A refresh asked for while one runs (from a handler that ran while the
     // rows were read) is done once the running one has finished.
     if (FRefreshing) {
         FRefreshAgain = true;
-        return;
+        return true;
     }
     FRefreshing = true;
+    bool ok = true;
     do {
         FRefreshAgain = false;
         const qint32 selected = SelectedEventId();
-        TreeLoaded = true;
+        FTreeLoaded = true;
         // Rows are read aside and shown in one reset, so that the view
-        // never sees a half-built tree; after an error the rows read so far
-        // are shown.
+        // never sees a half-built tree; a failed read keeps the rows shown.
         TEventTreeModel::TRows rows;
-        ReadTree(rows);
-        FModel->ReplaceAll(std::move(rows));
-        SelectEventInTree(selected);
+        ok = ReadTree(rows);
+        if (ok) {
+            FModel->ReplaceAll(std::move(rows));
+            SelectEventInTree(selected);
+        }
     } while (FRefreshAgain);
     FRefreshing = false;
+    return ok;
 }
 
 void TEventManager::AddEventToTree(qint32 id)
@@ -231,26 +184,27 @@ qint32 TEventManager::SelectedEventId() const
 // ---------------------------------------------------------------------------
 // Events
 
-qint32 TEventManager::SaveEvent(qint32 id, qint32 typeId, const QString &orderNumber, const QString &description,
-                                const TIntArray &producerIds, const TIntArray &customerIds,
-                                const TIntArray &scaleIds, const TIntArray &userIds, const QDateTime &eventDate,
-                                qint32 authorId, qint32 contactId, qint32 statusId)
+TOutcome TEventManager::SaveEvent(const TEventRecord &e)
 {
     TFbTransaction &tr = FModule->TransEventManager();
-    const qint32 saved = FbRun(tr, qint32(0), [&] {
+    bool missing = false;
+    const TOutcome saved = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, TModuleEventManager::SqlSaveEvent);
-        q.ParamByName("ID_AUTOR").SetInt(authorId);
-        q.ParamByName("ID_STATUS_ZDARZENIA").SetInt(statusId);
-        q.ParamByName("ID_KONTAKT").SetInt(contactId);
-        q.ParamByName("OPIS").SetString(description);
-        q.ParamByName("DATA").SetDateTime(eventDate);
-        q.ParamByName("ID_TYP_ZDARZENIA").SetInt(typeId);
-        q.ParamByName("ID").SetInt(id);
-        q.ParamByName("NR_SUBIEKT").SetString(orderNumber);
+        q.ParamByName("ID_AUTOR").SetInt(e.AuthorId);
+        q.ParamByName("ID_STATUS_ZDARZENIA").SetInt(e.StatusId);
+        q.ParamByName("ID_KONTAKT").SetInt(e.ContactId);
+        q.ParamByName("OPIS").SetString(e.Description);
+        q.ParamByName("DATA").SetDateTime(e.EventDate);
+        q.ParamByName("ID_TYP_ZDARZENIA").SetInt(e.TypeId);
+        q.ParamByName("ID").SetInt(e.Id);
+        q.ParamByName("NR_SUBIEKT").SetString(e.OrderNumber);
         q.Execute();
         const qint32 newId = q.FieldByName("NEW_ID").AsInt();
-        if (newId <= 0)
-            throw TFbError(QStringLiteral("The event %1 does not exist").arg(id));
+        if (newId <= 0) {
+            // Rolled back: no assignment may outlive a refused save.
+            missing = true;
+            throw TFbError(QStringLiteral("The event %1 does not exist").arg(e.Id));
+        }
         auto assign = [&](const QString &sql, const char *param, const TIntArray &ids) {
             TFbQuery a(tr, sql);
             for (const qint32 other : ids) {
@@ -261,25 +215,26 @@ qint32 TEventManager::SaveEvent(qint32 id, qint32 typeId, const QString &orderNu
                 a.Execute();
             }
         };
-        assign(TModuleEventManager::SqlAddEventUser, "ID_UZYTKOWNIK", userIds);
-        assign(TModuleEventManager::SqlAddEventScale, "ID_WAGA", scaleIds);
-        assign(TModuleEventManager::SqlAddEventParty, "ID_KLIENT", customerIds);
-        assign(TModuleEventManager::SqlAddEventParty, "ID_KLIENT", producerIds);
-        return newId;
+        assign(TModuleEventManager::SqlAddEventUser, "ID_UZYTKOWNIK", e.UserIds);
+        assign(TModuleEventManager::SqlAddEventScale, "ID_WAGA", e.ScaleIds);
+        assign(TModuleEventManager::SqlAddEventParty, "ID_KLIENT", e.CustomerIds);
+        assign(TModuleEventManager::SqlAddEventParty, "ID_KLIENT", e.ProducerIds);
+        return TOutcome::Success(newId);
     });
     // Only an event that exists after the commit is remembered.
-    if (saved > 0)
-        LastSavedEventId = saved;
-    return saved;
+    if (saved.Ok())
+        LastSavedEventId = saved.Id;
+    return missing ? TOutcome::Failed(TOutcomeStatus::NotFound) : saved;
 }
 
-bool TEventManager::DeleteEvent(qint32 id)
+TOutcome TEventManager::DeleteEvent(qint32 id)
 {
     TFbTransaction &tr = FModule->TransEventManager();
-    return FbRunVoid(tr, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, TModuleEventManager::SqlDeleteEvent);
         q.ParamByName("ID_ZDARZENIE").SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
 }
 
@@ -297,55 +252,57 @@ bool TEventManager::EventExists(qint32 id)
 // ---------------------------------------------------------------------------
 // Types and statuses
 
-qint32 TEventManager::SaveEventType(qint32 id, const QString &name)
+TOutcome TEventManager::SaveEventType(qint32 id, const QString &name)
 {
     TFbTransaction &tr = FModule->TransEventManager();
-    const qint32 result = FbRun(tr, qint32(0), [&] {
+    const TOutcome result = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, TModuleEventManager::SqlSaveType);
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
-    if (result > 0)
-        LastSavedTypeId = result;
+    if (result.Ok())
+        LastSavedTypeId = result.Id;
     return result;
 }
 
-bool TEventManager::DeleteEventType(qint32 id)
+TOutcome TEventManager::DeleteEventType(qint32 id)
 {
     TFbTransaction &tr = FModule->TransEventManager();
-    return FbRunVoid(tr, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, TModuleEventManager::SqlDeleteType);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
 }
 
-qint32 TEventManager::SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name)
+TOutcome TEventManager::SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name)
 {
     TFbTransaction &tr = FModule->TransEventManager();
-    const qint32 result = FbRun(tr, qint32(0), [&] {
+    const TOutcome result = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, TModuleEventManager::SqlSaveStatus);
         q.ParamByName("INDEX_IKONY").SetInt(iconIndex);
         q.ParamByName("PRZYPOMNIENIE_DNI").SetInt(reminderDays);
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
-    if (result > 0)
-        LastSavedStatusId = result;
+    if (result.Ok())
+        LastSavedStatusId = result.Id;
     return result;
 }
 
-bool TEventManager::DeleteEventStatus(qint32 id)
+TOutcome TEventManager::DeleteEventStatus(qint32 id)
 {
     TFbTransaction &tr = FModule->TransEventManager();
-    return FbRunVoid(tr, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, TModuleEventManager::SqlDeleteStatus);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
 }
 
@@ -375,7 +332,7 @@ void ReadTypes(TFbTransaction &tr, const QString &text, bool includeReserved, QL
         TEventType t;
         t.Id = q.FieldByName("ID").AsInt();
         t.TypeName = q.FieldByName("NAZWA").AsString();
-        if (!includeReserved && zorEvents::IsReservedType(t.Id))
+        if (!includeReserved && zorEventType::IsScaleRecord(t.Id))
             continue;
         list.append(t);
     }

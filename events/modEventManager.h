@@ -9,7 +9,9 @@
 
 #include "modEventTreeModel.h"
 #include "modEventTypes.h"
+#include "zorEventRows.h"
 #include "zorMainTypes.h"
+#include "zorOutcome.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,6 +26,22 @@ class TFbConnection;
 class TIniManager;
 class TModuleEventManager;
 class TReport;
+
+// The values of one event save (ZDARZ_DODAJ and the assignments).
+struct TEventRecord {
+    qint32 Id = 0; // 0 adds
+    qint32 TypeId = 0;
+    qint32 StatusId = 0;
+    qint32 AuthorId = 0;
+    qint32 ContactId = 0;
+    QDateTime EventDate;
+    QString OrderNumber;
+    QString Description;
+    TIntArray ProducerIds;
+    TIntArray CustomerIds;
+    TIntArray ScaleIds;
+    TIntArray UserIds;
+};
 
 class TEventManager : public QObject {
     Q_OBJECT
@@ -40,8 +58,9 @@ public:
     QItemSelectionModel *TreeSelection() const { return FSelection; }
 
     // Reloads the tree from the server (nothing without settings or before
-    // a user id is set), keeping the selected event selected.
-    void RefreshEventTree();
+    // a user id is set), keeping the selected event selected. False when
+    // the read failed or was cancelled: the rows shown before stay.
+    bool RefreshEventTree();
     // Adds one node for the event when it passes the tree's filter.
     void AddEventToTree(qint32 id);
     // Removes the first node of that id.
@@ -62,24 +81,22 @@ public:
     // now plus LOAD_EVENT_DAY_STOP and a day.
     QDateTime WindowStart() const;
     QDateTime WindowEnd() const;
+    zorEventRows::TEventWindow TreeWindow() const;
 
     // --- Events ------------------------------------------------------------
     // Saves the event (id 0 adds) and its user, scale, customer and producer
-    // assignments (ids above 0) in one transaction. Returns the event id, or
-    // 0 when anything failed (nothing is then saved).
-    qint32 SaveEvent(qint32 id, qint32 typeId, const QString &orderNumber, const QString &description,
-                     const TIntArray &producerIds, const TIntArray &customerIds, const TIntArray &scaleIds,
-                     const TIntArray &userIds, const QDateTime &eventDate, qint32 authorId, qint32 contactId,
-                     qint32 statusId);
-    bool DeleteEvent(qint32 id);
+    // assignments (ids above 0) in one transaction. Ok with the event id;
+    // NotFound when the event to change is gone; any failure saves nothing.
+    TOutcome SaveEvent(const TEventRecord &event);
+    TOutcome DeleteEvent(qint32 id);
     bool EventExists(qint32 id);
 
     // --- Types and statuses -----------------------------------------------
-    // The id, -1 when the name exists, 0 on failure.
-    qint32 SaveEventType(qint32 id, const QString &name);
-    bool DeleteEventType(qint32 id);
-    qint32 SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name);
-    bool DeleteEventStatus(qint32 id);
+    // Ok with the id, DuplicateName, Refused (a blank name) or the failure.
+    TOutcome SaveEventType(qint32 id, const QString &name);
+    TOutcome DeleteEventType(qint32 id);
+    TOutcome SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name);
+    TOutcome DeleteEventStatus(qint32 id);
 
     // Fill the lists behind the edit window's combo boxes (a combo index is
     // a list index) and return the index to select: the entry of that id,
@@ -126,7 +143,8 @@ public:
     qint32 LastSavedStatusId = 0;
     qint32 LastSavedEventId = 0;
     qint32 UserId = 0;
-    bool TreeLoaded = false;
+    // Set by the first RefreshEventTree.
+    bool TreeLoaded() const { return FTreeLoaded; }
     bool OpenOnDoubleClick = true;
     int SortColumn = 0;
 
@@ -135,8 +153,9 @@ Q_SIGNALS:
     void EventNodeSelected(const QModelIndex &index);
 
 private:
+    bool FTreeLoaded = false;
     bool PrepareReport(qint32 eventId, TReport &report);
-    void ReadTree(TEventTreeModel::TRows &rows);
+    bool ReadTree(TEventTreeModel::TRows &rows);
 
     std::unique_ptr<TModuleEventManager> FModule;
     TIniManager *FIni;

@@ -4,6 +4,7 @@
 // assignments that the edit windows keep, and the display texts of the
 // records an event is assigned to.
 
+#include "zorConstants.h"
 #include "zorMainTypes.h"
 
 #include <QList>
@@ -35,9 +36,6 @@ struct TEventContact {
 using TAssignList = QList<TSimpleRec>;
 
 namespace zorEvents {
-// Event types kept for the records of scales: legal verification (1),
-// service (3) and installation (4). A plain event never gets them.
-inline bool IsReservedType(qint32 typeId) { return typeId == 1 || typeId == 3 || typeId == 4; }
 
 constexpr int MaxDescriptionLength = 2500;
 constexpr int MaxOrderNumberLength = 255;

@@ -8,7 +8,7 @@ namespace {
 class TCitySource : public TDictSource {
 public:
     TCitySource(TLocationManager *manager, qint32 parentId) : FManager(manager), FParentId(parentId) {}
-    qint32 Save(qint32 id, const QString &name, const QString &) override
+    TOutcome Save(qint32 id, const QString &name, const QString &) override
     {
         return FManager->SaveCity(id, FParentId, name);
     }
@@ -25,7 +25,7 @@ const TDictKind &TFormCityDetail::Kind()
 {
     static const TDictKind kind{
         .DetailWindow = "TFormCityDetail",
-        .EntityCode = 1234,
+        .EntityCode = enCity,
         .NameMaxLength = TLocationManager::CityNameLength,
         .AddTitle = &strtxtCustomerAddress_014,
         .EditTitle = &strtxtCustomerAddress_015,

@@ -8,7 +8,7 @@ namespace {
 class TCountrySource : public TDictSource {
 public:
     explicit TCountrySource(TLocationManager *manager) : FManager(manager) {}
-    qint32 Save(qint32 id, const QString &name, const QString &) override
+    TOutcome Save(qint32 id, const QString &name, const QString &) override
     {
         return FManager->SaveCountry(id, name);
     }
@@ -24,7 +24,7 @@ const TDictKind &TFormCountryDetail::Kind()
 {
     static const TDictKind kind{
         .DetailWindow = "TFormCountryDetail",
-        .EntityCode = 1236,
+        .EntityCode = enCountry,
         .NameMaxLength = TLocationManager::CountryNameLength,
         .AddTitle = &strtxtCustomerAddress_019,
         .EditTitle = &strtxtCustomerAddress_018,

@@ -8,7 +8,7 @@ namespace {
 class TRegionSource : public TDictSource {
 public:
     TRegionSource(TLocationManager *manager, qint32 parentId) : FManager(manager), FParentId(parentId) {}
-    qint32 Save(qint32 id, const QString &name, const QString &) override
+    TOutcome Save(qint32 id, const QString &name, const QString &) override
     {
         return FManager->SaveRegion(id, FParentId, name);
     }
@@ -25,7 +25,7 @@ const TDictKind &TFormRegionDetail::Kind()
 {
     static const TDictKind kind{
         .DetailWindow = "TFormRegionDetail",
-        .EntityCode = 1235,
+        .EntityCode = enRegion,
         .NameMaxLength = TLocationManager::RegionNameLength,
         .AddTitle = &strtxtCustomerAddress_024,
         .EditTitle = &strtxtCustomerAddress_025,

@@ -54,63 +54,66 @@ TLocationManager::TLocationManager(TFbConnection &connection, TIniManager *setti
 
 TLocationManager::~TLocationManager() = default;
 
-qint32 TLocationManager::SaveEntry(const char *sql, qint32 id, const char *parentParam, qint32 parentId,
+TOutcome TLocationManager::SaveEntry(const char *sql, qint32 id, const char *parentParam, qint32 parentId,
                                    const QString &name)
 {
     TFbTransaction &tr = FModule->TransLocationManager;
-    return FbRun(tr, 0, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QString::fromLatin1(sql));
         q.ParamByName(QStringLiteral("ID")).SetInt(id);
         q.ParamByName(QStringLiteral("NAZWA")).SetString(name);
         if (parentParam)
             q.ParamByName(QLatin1String(parentParam)).SetInt(parentId);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
 }
 
-bool TLocationManager::DeleteEntry(const char *procedure, qint32 id)
+TOutcome TLocationManager::DeleteEntry(const char *procedure, qint32 id)
 {
     TFbTransaction &tr = FModule->TransLocationManager;
-    return FbRunVoid(tr, [&] {
+    return FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE %1(:ID)").arg(QLatin1String(procedure)));
         q.ParamByName(QStringLiteral("ID")).SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
 }
 
-qint32 TLocationManager::SaveCountry(qint32 id, const QString &name)
+TOutcome TLocationManager::SaveCountry(qint32 id, const QString &name)
 {
-    LastCountryId =
-        SaveEntry("EXECUTE PROCEDURE KRAJ_DODAJ(:ID, :NAZWA)", id, nullptr, 0, name.left(CountryNameLength));
-    return LastCountryId;
+    const TOutcome o = SaveEntry("EXECUTE PROCEDURE KRAJ_DODAJ(:ID, :NAZWA)", id, nullptr, 0, name.left(CountryNameLength));
+    LastCountryId = o.Id;
+    return o;
 }
 
-qint32 TLocationManager::SaveRegion(qint32 id, qint32 countryId, const QString &name)
+TOutcome TLocationManager::SaveRegion(qint32 id, qint32 countryId, const QString &name)
 {
-    LastRegionId = SaveEntry("EXECUTE PROCEDURE REGION_DODAJ(:ID, :ID_KRAJ, :NAZWA)", id, "ID_KRAJ", countryId,
+    const TOutcome o = SaveEntry("EXECUTE PROCEDURE REGION_DODAJ(:ID, :ID_KRAJ, :NAZWA)", id, "ID_KRAJ", countryId,
                              name.left(RegionNameLength));
-    return LastRegionId;
+    LastRegionId = o.Id;
+    return o;
 }
 
-qint32 TLocationManager::SaveCity(qint32 id, qint32 regionId, const QString &name)
+TOutcome TLocationManager::SaveCity(qint32 id, qint32 regionId, const QString &name)
 {
-    LastCityId = SaveEntry("EXECUTE PROCEDURE MIASTO_DODAJ(:ID, :NAZWA, :ID_REGION)", id, "ID_REGION", regionId,
+    const TOutcome o = SaveEntry("EXECUTE PROCEDURE MIASTO_DODAJ(:ID, :NAZWA, :ID_REGION)", id, "ID_REGION", regionId,
                            name.left(CityNameLength));
-    return LastCityId;
+    LastCityId = o.Id;
+    return o;
 }
 
-bool TLocationManager::DeleteCountry(qint32 id)
+TOutcome TLocationManager::DeleteCountry(qint32 id)
 {
     return DeleteEntry("KRAJ_USUN", id);
 }
 
-bool TLocationManager::DeleteRegion(qint32 id)
+TOutcome TLocationManager::DeleteRegion(qint32 id)
 {
     return DeleteEntry("REGION_USUN", id);
 }
 
-bool TLocationManager::DeleteCity(qint32 id)
+TOutcome TLocationManager::DeleteCity(qint32 id)
 {
     return DeleteEntry("MIASTO_USUN", id);
 }

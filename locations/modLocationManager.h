@@ -7,6 +7,7 @@
 
 #include "zorDictListModel.h"
 #include "zorMainTypes.h"
+#include "zorOutcome.h"
 
 #include <QList>
 #include <QString>
@@ -50,17 +51,17 @@ public:
     QList<TSimpleLocation> Countries;
     QList<TSimpleLocation> Regions;
 
-    // Saves return the entry's id, -1 when the name exists at that level
-    // (countries over all, regions in their country, cities in their
-    // region), 0 when the save failed. Id 0 adds; an existing region or
-    // city saved with parent 0 keeps its parent.
-    qint32 SaveCountry(qint32 id, const QString &name);
-    qint32 SaveRegion(qint32 id, qint32 countryId, const QString &name);
-    qint32 SaveCity(qint32 id, qint32 regionId, const QString &name);
-    // True unless the call failed (the server refuses entries in use).
-    bool DeleteCountry(qint32 id);
-    bool DeleteRegion(qint32 id);
-    bool DeleteCity(qint32 id);
+    // Saves answer Ok with the entry's id, DuplicateName when the name
+    // exists at that level (countries over all, regions in their country,
+    // cities in their region), or the failure. Id 0 adds; an existing
+    // region or city saved with parent 0 keeps its parent.
+    TOutcome SaveCountry(qint32 id, const QString &name);
+    TOutcome SaveRegion(qint32 id, qint32 countryId, const QString &name);
+    TOutcome SaveCity(qint32 id, qint32 regionId, const QString &name);
+    // Ok unless the call failed; entries in use are refused (InUse).
+    TOutcome DeleteCountry(qint32 id);
+    TOutcome DeleteRegion(qint32 id);
+    TOutcome DeleteCity(qint32 id);
 
     // The grid lists. Each list keeps a current row (-1 when it has none);
     // re-opening a list makes its first row current. Errors leave a list
@@ -104,8 +105,8 @@ private:
     bool ReadCities(qint32 regionId, const QString &text, QList<TDictRow> &rows);
     void ReloadRegions();
     void ReloadCities();
-    qint32 SaveEntry(const char *sql, qint32 id, const char *parentParam, qint32 parentId, const QString &name);
-    bool DeleteEntry(const char *procedure, qint32 id);
+    TOutcome SaveEntry(const char *sql, qint32 id, const char *parentParam, qint32 parentId, const QString &name);
+    TOutcome DeleteEntry(const char *procedure, qint32 id);
 
     std::unique_ptr<TModule> FModule;
     std::unique_ptr<TDictListModel> FCountryList;

@@ -101,11 +101,11 @@ int TUserManager::Login(const QString &login, const QString &scrambledPassword)
 // ---------------------------------------------------------------------
 // Users
 
-int TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
-                           const QString &scrambledPassword, const QString &login, const QString &lastName,
-                           const QString &firstName, bool active)
+TOutcome TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
+                                const QString &scrambledPassword, const QString &login, const QString &lastName,
+                                const QString &firstName, bool active)
 {
-    const int result = FbRun(*FTrans, 0, [&] {
+    const TOutcome saved = FbRunOutcome(*FTrans, [&] {
         TFbQuery q(*FTrans, QStringLiteral(
             "EXECUTE PROCEDURE UZYTK_DODAJ(:ID, :TYP_UZYTKOWNIKA, :IMIE, :NAZWISKO, :LOGIN, :HASLO, "
             ":NOTATKA, :AKTYWNY, :ZMIEN_HASLO)"));
@@ -119,9 +119,17 @@ int TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, cons
         q.ParamByName("AKTYWNY").SetInt(active ? 1 : 0);
         q.ParamByName("ZMIEN_HASLO").SetInt(id > 0 && changePassword ? 1 : 0);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        switch (const qint32 result = q.FieldByName("NEW_ID").AsInt()) {
+        case SaveLoginExists:
+            return TOutcome::Failed(TOutcomeStatus::DuplicateLogin);
+        case SaveLoginNeedsPassword:
+            return TOutcome::Failed(TOutcomeStatus::LoginNeedsPassword);
+        default:
+            return TOutcome::FromSaveResult(result);
+        }
     });
-    if (result > 0) {
+    if (saved.Ok()) {
+        const qint32 result = saved.Id;
         FLastSavedId = result;
         const bool wasRestricted = std::any_of(FRestricted.cbegin(), FRestricted.cend(),
                                                [&](const TUserSimple &u) { return u.Id == result; });
@@ -134,12 +142,12 @@ int TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, cons
             ReloadUser(FCurrentUser);
         }
     }
-    return result;
+    return saved;
 }
 
-bool TUserManager::DeleteUser(qint32 id)
+TOutcome TUserManager::DeleteUser(qint32 id)
 {
-    const bool ok = FbRunVoid(*FTrans, [&] {
+    const TOutcome ok = FbRunOutcome(*FTrans, [&] {
         const quint64 epoch = FTrans->Connection().Epoch();
         if (FCurrentUser.Id > 0 && FSessionEpoch != epoch
             && CheckLogin(FSessionLogin, FSessionPassword, nullptr) == FCurrentUser.Id)
@@ -147,6 +155,7 @@ bool TUserManager::DeleteUser(qint32 id)
         TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTK_USUN(:ID)"));
         q.ParamByName("ID").SetInt(id);
         q.Execute();
+        return TOutcome::Success(id);
     });
     if (ok && std::any_of(FRestricted.cbegin(), FRestricted.cend(), [&](const TUserSimple &u) { return u.Id == id; }))
         FRestrictedStale = true;

@@ -8,6 +8,7 @@
 // Failures come back as the documented failure values, never as messages.
 
 #include "zorMainTypes.h"
+#include "zorOutcome.h"
 #include "zorUser.h"
 
 #include <QDateTime>
@@ -55,25 +56,28 @@ public:
     // The server, too, knows the user as the connection's logged-in user.
     int Login(const QString &login, const QString &scrambledPassword);
     static constexpr int LoginFailed = -3;
+    // Answers of UZYTK_DODAJ besides the id and -1 (name pair exists).
+    static constexpr qint32 SaveLoginExists = -2;
+    static constexpr qint32 SaveLoginNeedsPassword = -3;
 
     // --- Users
 
     // Adds (id 0) or changes a user. changePassword: an existing user's
     // password is replaced by scrambledPassword (a new user always gets it).
-    // Returns the id (> 0), -1 when the first and last name pair exists,
-    // -2 when the login exists or is the reserved "Admin", -3 when an
-    // existing user's login changes (other than in letter case) without
-    // changePassword (the digest is salted with the login: he could never
-    // log in again), 0 on failure.
-    int SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
+    // Answers Ok with the id, DuplicateName when the first and last name
+    // pair exists, DuplicateLogin when the login exists or is the reserved
+    // "Admin", LoginNeedsPassword when an existing user's login changes
+    // (other than in letter case) without changePassword (the digest is
+    // salted with the login: he could never log in again), or the failure.
+    TOutcome SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
                  const QString &scrambledPassword, const QString &login, const QString &lastName,
                  const QString &firstName, bool active);
     qint32 LastSavedId() const { return FLastSavedId; }
     // Deletes a user for the logged-in user; the events the deleted user
-    // entered pass to him. False when the call fails, also when the server
-    // refuses it: the user does not exist, it is the logged-in user, or the
+    // entered pass to him. A failure also when the server refuses it: the
+    // user does not exist (NotFound), it is the logged-in user, or the
     // logged-in user is not an administrator.
-    bool DeleteUser(qint32 id);
+    TOutcome DeleteUser(qint32 id);
     // Reads the user of user.Id again; false (and the user unchanged) when
     // the call fails or the user no longer exists.
     bool ReloadUser(TUser &user);
@@ -114,8 +118,8 @@ public:
     bool OpenOnDoubleClick = true;
 
     // Reads every user again; the user selected before is selected again.
-    // Messages are pumped between rows. False when the load failed (the tree
-    // keeps the users read until then).
+    // The window is kept painted during the read. False when the read
+    // failed or was cancelled: the tree keeps the users shown before.
     bool RefreshUserTree();
     // Adds the user's node when the user passes the tree's filters.
     bool AddUserNode(qint32 id);

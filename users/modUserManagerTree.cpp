@@ -5,10 +5,12 @@
 #include "fbQuery.h"
 #include "fbRun.h"
 #include "fbTransaction.h"
+#include "zorClock.h"
+#include "zorEventRows.h"
 #include "zorIniManager.h"
+#include "zorLoadPump.h"
 #include "zorUserTreeModel.h"
 
-#include <QCoreApplication>
 #include <QItemSelectionModel>
 
 namespace {
@@ -27,7 +29,7 @@ TUserTreeWindow TUserManager::TreeWindow() const
     const TIniOptions defaults;
     const int daysBefore = FIni ? FIni->LOAD_EVENT_DAY_START : defaults.LOAD_EVENT_DAY_START;
     const int daysAfter = FIni ? FIni->LOAD_EVENT_DAY_STOP : defaults.LOAD_EVENT_DAY_STOP;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = zorClock::Now();
     TUserTreeWindow w;
     w.DateFrom = now.addDays(-(qint64(daysBefore) + 1));
     w.DateTo = now.addDays(qint64(daysAfter) + 1);
@@ -57,11 +59,11 @@ bool TUserManager::RefreshUserTree()
     bool isEvent = false;
     const qint32 selectedNode = SelectedId(&isEvent);
     const qint32 selectedUser = isEvent ? FTree->UserIdOf(FSelection->currentIndex()) : selectedNode;
-    FSelection->clear();
-    FTree->Clear();
 
+    // The rows are read aside; a failed or cancelled read keeps the tree shown.
     const TUserTreeWindow w = TreeWindow();
     QList<TUserTree> users;
+    TLoadPump pump;
     const bool ok = FbRunVoid(*FTransTree, [&] {
         TFbQuery q(*FTransTree, QStringLiteral(
             "SELECT ID, IMIE, NAZWISKO, TYP_UZYTKOWNIKA, DANE_ISTNIEJA "
@@ -79,16 +81,19 @@ bool TUserManager::RefreshUserTree()
             u.UserType = q.Field(fType).AsInt();
             u.HasEvents = q.Field(fData).AsInt() > 0;
             users.append(u);
-            QCoreApplication::processEvents();
+            if (!pump.Tick())
+                break;
         }
         q.Close();
     });
-    // One reset for the whole list, also after a failure part way.
-    FTree->ResetUsers(users);
     FRefreshing = false;
+    if (!ok || pump.Cancelled())
+        return false;
+    FSelection->clear();
+    FTree->ResetUsers(users);
     if (selectedUser > 0)
         SelectUser(selectedUser, false);
-    return ok;
+    return true;
 }
 
 bool TUserManager::LoadTreeEvents(qint32 userId, QList<TEventTree> &events)
@@ -97,34 +102,11 @@ bool TUserManager::LoadTreeEvents(qint32 userId, QList<TEventTree> &events)
         return false;
     const TUserTreeWindow w = TreeWindow();
     return FbRunVoid(*FTransTree, [&] {
-        TFbQuery q(*FTransTree, QStringLiteral(
-            "SELECT ID, ID_TYP, ID_STATUS, DATA, TYP_NAZWA, STATUS_NAZWA, INDEX_IKONY, PRZYPOMNIENIE_DNI, "
-            "ID_WAGA, ID_AUTOR, NR_SUBIEKT "
-            "FROM ZDARZENIA_POBIERZ_BY_DATA_01(:ID_UZYTKOWNIK, :TYLKO_AKTYWNE, :DATA_DO, :DATA_OD)"));
-        q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
-        SetWindowParams(q, w);
-        q.Open();
-        const int fId = q.FieldIndex("ID"), fType = q.FieldIndex("ID_TYP"), fStatus = q.FieldIndex("ID_STATUS"),
-                  fDate = q.FieldIndex("DATA"), fTypeName = q.FieldIndex("TYP_NAZWA"),
-                  fStatusName = q.FieldIndex("STATUS_NAZWA"), fIcon = q.FieldIndex("INDEX_IKONY"),
-                  fDays = q.FieldIndex("PRZYPOMNIENIE_DNI"), fScale = q.FieldIndex("ID_WAGA"),
-                  fAuthor = q.FieldIndex("ID_AUTOR"), fOrder = q.FieldIndex("NR_SUBIEKT");
-        while (q.Next()) {
-            TEventTree e;
-            e.Id = q.Field(fId).AsInt();
-            e.TypeId = q.Field(fType).AsInt();
-            e.StatusId = q.Field(fStatus).AsInt();
-            e.EventDate = q.Field(fDate).AsDateTime();
-            e.TypeName = q.Field(fTypeName).AsString();
-            e.StatusName = q.Field(fStatusName).AsString();
-            e.IconIndex = q.Field(fIcon).AsInt();
-            e.ReminderDays = q.Field(fDays).AsInt();
-            e.ScaleId = q.Field(fScale).AsInt();
-            e.AuthorId = q.Field(fAuthor).AsInt();
-            e.OrderNumber = q.Field(fOrder).AsString();
-            events.append(e);
-        }
-        q.Close();
+        zorEventRows::ReadUserEvents(*FTransTree, userId, {w.DateFrom, w.DateTo, w.OnlyActiveEvents},
+                                     [&](std::unique_ptr<TEventTree> e) {
+                                         events.append(*e);
+                                         return true;
+                                     });
     });
 }
 

@@ -2,18 +2,11 @@
 // A user of the program: the record the user manager loads and saves, the
 // logged-in user, and the rows of the user list.
 
+#include "zorConstants.h"
 #include "zorMainTypes.h"
 
 #include <QList>
 #include <QString>
-
-// User types (TYP_UZYTKOWNIKA). The type combo lists them in this order.
-enum TUserType : qint32 {
-    utUser = 1,
-    utAdministrator = 2,
-    utLimitedAccess = 3,
-    utServiceTechnician = 4,
-};
 
 class TUser {
 public:

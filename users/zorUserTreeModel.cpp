@@ -604,6 +604,19 @@ void TUserTreeModel::SetSortColumn(int column, Qt::SortOrder order)
     Q_EMIT SortChanged(FSortColumn, FSortOrder);
 }
 
+void TUserTreeModel::HeaderClicked(int column)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    FDirections[column] ^= 1;
+    sort(column, FDirections[column] ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+int TUserTreeModel::SortDirection(int column) const
+{
+    return column >= 0 && column < ColumnCount ? FDirections[column] : 0;
+}
+
 bool TUserTreeModel::Resort()
 {
     if (FSortColumn < 0)

@@ -108,6 +108,12 @@ public:
     void SetSortColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     // Sorts again by the remembered column; false when there is none.
     bool Resort();
+    // A click on a column heading, by the rule of every tree: the column's
+    // direction flag (each starts at 0, ascending) toggles, the column is
+    // remembered and the tree sorted, so a column's first click sorts it
+    // descending and the next one ascending.
+    void HeaderClicked(int column);
+    int SortDirection(int column) const; // 0 ascending, 1 descending
 
     // The column headings come from the catalogue; call after a language switch.
     void RetranslateHeaders();
@@ -140,6 +146,7 @@ private:
     QVariantList FImages;
     TEventLoader FLoader;
     int FSortColumn = -1;
+    int FDirections[ColumnCount] = {};
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     QCollator FCollator;
     bool FFetching = false;

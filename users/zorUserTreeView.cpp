@@ -131,13 +131,7 @@ bool TUserTreeView::FillAtStart()
 
 void TUserTreeView::SortByHeader(int column)
 {
-    if (column < 0 || column >= TUserTreeModel::ColumnCount)
-        return;
-    Qt::SortOrder order = Qt::AscendingOrder;
-    if (FColumnOrder.contains(column))
-        order = FColumnOrder.value(column) == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    FColumnOrder.insert(column, order);
-    FUsers->TreeModel()->sort(column, order);
+    FUsers->TreeModel()->HeaderClicked(column);
 }
 
 void TUserTreeView::ShowSortIndicator(int column, Qt::SortOrder order)

@@ -56,5 +56,4 @@ private:
     QString FSearch;
     QElapsedTimer FSearchClock;
     QPersistentModelIndex FLastHit;
-    QHash<int, Qt::SortOrder> FColumnOrder;
 };

@@ -94,6 +94,11 @@ bool TFbError::IsLockConflict() const
         || HasCode(isc_update_conflict);
 }
 
+bool TFbError::IsForeignKeyViolation() const
+{
+    return HasCode(isc_foreign_key);
+}
+
 TFbError TFbError::WithContext(const QString& context) const
 {
     TFbError error(context + QLatin1Char('\n') + Message_, Code_, SqlCode_, Codes_);

@@ -39,6 +39,9 @@ public:
     bool IsConnectionLost() const;
     // True for lock conflicts and lock timeouts between transactions.
     bool IsLockConflict() const;
+    // True when a row could not be deleted or changed because other rows
+    // refer to it.
+    bool IsForeignKeyViolation() const;
 
     // The same error with a line of context put in front of the message.
     TFbError WithContext(const QString& context) const;

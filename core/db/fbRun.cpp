@@ -9,7 +9,14 @@ TFbError& LastError()
     return error;
 }
 
+TFbFailureSink Sink = nullptr;
+
 } // namespace
+
+void FbSetFailureSink(TFbFailureSink sink) noexcept
+{
+    Sink = sink;
+}
 
 void FbRunFailed(TFbTransaction& transaction, const TFbError* error, const char* what) noexcept
 {
@@ -20,6 +27,8 @@ void FbRunFailed(TFbTransaction& transaction, const TFbError* error, const char*
             LastError() = TFbError(QStringLiteral("Exception in a database operation: %1").arg(QString::fromUtf8(what)));
         else
             LastError() = TFbError(QStringLiteral("Unknown exception in a database operation"));
+        if (Sink)
+            Sink(LastError());
     } catch (...) {
     }
     transaction.Rollback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fbConnection.h"
 #include "fbError.h"
 #include "fbTransaction.h"
 
@@ -7,6 +8,9 @@
 #include <utility>
 
 // The frame of every manager operation on the database:
+//   0. when the link to the server was lost and not yet regained, the
+//      connection attaches again first (so the first operation after the
+//      server is back works);
 //   1. an active transaction is committed first;
 //   2-3. body() runs: it sets parameters, executes, reads the results,
 //        starting the transaction implicitly;
@@ -26,6 +30,9 @@
 // Step 5 of FbRun, shared by every instance of the template: error is the
 // database error, or null for another exception described by what.
 void FbRunFailed(TFbTransaction& transaction, const TFbError* error, const char* what = nullptr) noexcept;
+// A function told of every failed FbRun (the program's log); null for none.
+using TFbFailureSink = void (*)(const TFbError& error);
+void FbSetFailureSink(TFbFailureSink sink) noexcept;
 // The error of the latest failed FbRun in this thread (empty message when
 // none failed yet): for tests and diagnostics; managers show no messages.
 TFbError FbRunLastError();
@@ -34,6 +41,8 @@ template<class R, class F>
 R FbRun(TFbTransaction& transaction, R failureValue, F&& body) noexcept
 {
     try {
+        if (transaction.Connection().LinkLost())
+            transaction.Connection().Reconnect();
         if (transaction.IsActive())
             transaction.Commit();
         R result = std::forward<F>(body)();

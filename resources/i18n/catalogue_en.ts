@@ -2119,6 +2119,22 @@
         <source>Treść notatki jest zbyt długa</source>
         <translation>The content of the note is too long</translation>
     </message>
+    <message id="strtxt_SaveFailed">
+        <source>Nie udało się zapisać danych. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>The data could not be saved. The cause was written to the program log.</translation>
+    </message>
+    <message id="strtxt_DeleteFailed">
+        <source>Nie udało się usunąć rekordu. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>The record could not be deleted. The cause was written to the program log.</translation>
+    </message>
+    <message id="strtxt_ConnectionLost">
+        <source>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</source>
+        <translation>The connection to the database was lost. The data shown may be out of date; refresh it once the connection is back.</translation>
+    </message>
+    <message id="strtxt_MoveHasScales">
+        <source>Nie można przenieść kontrahenta do szans, ponieważ ma przypisane wagi!</source>
+        <translation>The customer can’t be moved to the chances while it has scales!</translation>
+    </message>
     <message id="strtxtDbConnect_001">
         <source>Plik bazy danych „%s” nie istnieje.</source>
         <translation>The database file &quot;%s&quot; does not exist.</translation>

@@ -2119,6 +2119,22 @@
         <source>Treść notatki jest zbyt długa</source>
         <translation>Treść notatki jest zbyt długa</translation>
     </message>
+    <message id="strtxt_SaveFailed">
+        <source>Nie udało się zapisać danych. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>Nie udało się zapisać danych. Przyczynę zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxt_DeleteFailed">
+        <source>Nie udało się usunąć rekordu. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>Nie udało się usunąć rekordu. Przyczynę zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxt_ConnectionLost">
+        <source>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</source>
+        <translation>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</translation>
+    </message>
+    <message id="strtxt_MoveHasScales">
+        <source>Nie można przenieść kontrahenta do szans, ponieważ ma przypisane wagi!</source>
+        <translation>Nie można przenieść kontrahenta do szans, ponieważ ma przypisane wagi!</translation>
+    </message>
     <message id="strtxtDbConnect_001">
         <source>Plik bazy danych „%s” nie istnieje.</source>
         <translation>Plik bazy danych „%s” nie istnieje.</translation>

@@ -71,8 +71,8 @@ private Q_SLOTS:
         auto *b = new TOtherChild;
         main.ShowChildWindow(a, 1);
         main.ShowChildWindow(b, 2);
-        zorPostMessage(&main, WM_RECORD_ADDED, 1225, 77);
-        zorPostMessage(&main, WM_RECORD_DELETED, 1237, 78);
+        zorPostMessage(&main, WM_RECORD_ADDED, enCustomer, 77);
+        zorPostMessage(&main, WM_RECORD_DELETED, enEvent, 78);
         zorPostMessage(&main, WM_STYLE_CHANGED, 4242, 0); // unknown style: only passed on
         QVERIFY(a->Received.isEmpty()); // posted, not sent
         QTRY_COMPARE(b->Received.size(), 3);
@@ -86,10 +86,10 @@ private Q_SLOTS:
     {
         TFormMainZor main;
         main.AddingRecord = true;
-        zorPostMessage(&main, WM_RECORD_CHANGED, 1225, 1);
+        zorPostMessage(&main, WM_RECORD_CHANGED, enCustomer, 1);
         QCoreApplication::processEvents();
         QVERIFY(main.AddingRecord);
-        zorPostMessage(&main, WM_RECORD_ADDED, 1225, 1);
+        zorPostMessage(&main, WM_RECORD_ADDED, enCustomer, 1);
         QCoreApplication::processEvents();
         QVERIFY(!main.AddingRecord);
     }

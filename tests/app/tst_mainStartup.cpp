@@ -23,6 +23,8 @@
 #include "modDataBase.h"
 #include "fbQuery.h"
 #include "fbTransaction.h"
+#include "fbConnection.h"
+#include "zorUserTreeModel.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -32,13 +34,13 @@
 #include <QApplication>
 #include <QMenu>
 #include "modCommonDbFunctions.h"
-#include <QTest>
-#include <QTimer>
 #include "frmConfig.h"
 #include "zorSchema.h"
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -87,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(Rows(main.TreeCustomers()) >= 20);
         QVERIFY(Rows(main.TreeProducers()) >= 3);
         QVERIFY(Rows(main.TreeUsers()) >= 2);
-        QVERIFY(main.EventManager()->TreeLoaded);
+        QVERIFY(main.EventManager()->TreeLoaded());
         QVERIFY(Rows(main.TreeEvents()) >= 1); // the tool gives Admin some demo events
         QCOMPARE(main.EventManager()->UserId, main.UserId());
         QCOMPARE(main.UserType(), 2);
@@ -129,6 +131,58 @@ private Q_SLOTS:
         QVERIFY(ini.SaveOptions(o));
     }
 
+    // A refresh whose server call fails keeps the rows shown and says the
+    // connection was lost; the next refresh works again at once. Each
+    // refresh command starts again from column 0 of its tree.
+    void aFailedRefreshKeepsTheRowsAndSaysSo()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        main.UserManager()->TreeModel()->HeaderClicked(1);
+        QCOMPARE(main.UserManager()->TreeModel()->SortColumn(), 1);
+        const int customers = Rows(main.TreeCustomers());
+        const int users = Rows(main.TreeUsers());
+        QVERIFY(customers > 0 && users > 0);
+
+        const auto killMainAttachment = [&] {
+            TFbConnection &own = main.DataBase()->Connection();
+            qint64 id = 0;
+            {
+                TFbTransaction tr(own);
+                TFbQuery q(tr, QStringLiteral("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE"));
+                q.Execute();
+                id = q.FieldByName("ID").AsBigInt();
+                tr.Commit();
+            }
+            TFbConnection admin;
+            TFbConnectParams params;
+            params.database = zorPaths::LocalDatabaseFile();
+            admin.Attach(params);
+            TFbTransaction tr(admin);
+            TFbQuery kill(tr, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID"));
+            kill.ParamByName("ID").SetBigInt(id);
+            kill.Execute();
+            tr.Commit();
+        };
+        for (const char *command : {"AkcCustRefreshTree", "AkcUserRefreshTree", "AkcEventRefreshTree"}) {
+            killMainAttachment();
+            zorMessageSeam::ClearShown();
+            main.Action(QLatin1String(command))->trigger();
+            QCOMPARE(zorMessageSeam::Shown().size(), 1);
+            QCOMPARE(zorMessageSeam::Shown().first().Text, strtxt_ConnectionLost);
+            QCOMPARE(Rows(main.TreeCustomers()), customers);
+            QCOMPARE(Rows(main.TreeUsers()), users);
+
+            zorMessageSeam::ClearShown();
+            main.Action(QLatin1String(command))->trigger();
+            QVERIFY(zorMessageSeam::Shown().isEmpty());
+        }
+        QCOMPARE(Rows(main.TreeCustomers()), customers);
+        QCOMPARE(Rows(main.TreeUsers()), users);
+        QCOMPARE(main.UserManager()->TreeModel()->SortColumn(), 0);
+    }
+
     void savedAndDeletedPartiesReachTheTreeThroughMessages()
     {
         TFormMainZor::LoginAnswer = LogInAsAdmin;
@@ -143,24 +197,30 @@ private Q_SLOTS:
             cityId = q.FieldByName("ID").AsInt();
         }
         TCustomerManager *customers = main.CustomerManager();
-        TCustomerTreeModel *tree = customers->Tree;
+        TCustomerTreeModel *tree = customers->TreeModel();
         const auto save = [&](qint32 id, const QString &name) {
-            return customers->SaveCustomer(main.UserId(), id, QStringLiteral("00-001"), QStringLiteral("ul. Polna 1"),
-                                           QString(), QString(), QString(), QString(), QString(), QString(),
-                                           QString(), name, main.UserId(), 1, cityId, 0);
+            TPartyRecord party;
+            party.Id = id;
+            party.Name = name;
+            party.Post = QStringLiteral("00-001");
+            party.Street = QStringLiteral("ul. Polna 1");
+            party.AuthorId = main.UserId();
+            party.CustTypeId = zorSystemRow::StandardCustomerType;
+            party.CityId = cityId;
+            return customers->SaveCustomer(main.UserId(), party).Id;
         };
         const qint32 id = save(0, QStringLiteral("Zakład Testowy Żółw"));
         QVERIFY(id > 0);
         QVERIFY(!tree->FindCustomerNode(id).isValid()); // nothing before the message
-        zorPostMessage(&main, WM_RECORD_ADDED, 1225, id);
+        zorPostMessage(&main, WM_RECORD_ADDED, enCustomer, id);
         QTRY_VERIFY(tree->FindCustomerNode(id).isValid());
 
         QCOMPARE(save(id, QStringLiteral("Zakład Testowy Żuraw")), id);
-        zorPostMessage(&main, WM_RECORD_CHANGED, 1225, id);
+        zorPostMessage(&main, WM_RECORD_CHANGED, enCustomer, id);
         QTRY_COMPARE(tree->FindCustomerNode(id).data().toString(), QStringLiteral("Zakład Testowy Żuraw"));
 
         QVERIFY(customers->DeleteCustomer(id));
-        zorPostMessage(&main, WM_RECORD_DELETED, 1225, id);
+        zorPostMessage(&main, WM_RECORD_DELETED, enCustomer, id);
         QTRY_VERIFY(!tree->FindCustomerNode(id).isValid());
     }
 
@@ -189,7 +249,7 @@ private Q_SLOTS:
         } counter(&received);
         child->installEventFilter(&counter);
         main.ShowChildWindow(child, 0);
-        zorPostMessage(&main, WM_RECORD_ADDED, 1225, 11);
+        zorPostMessage(&main, WM_RECORD_ADDED, enCustomer, 11);
         QTRY_COMPARE(received, 1);
         QCOMPARE(Rows(main.TreeCustomers()), 0);
         o.LOAD_CUSTOMERS = true;
@@ -204,11 +264,10 @@ private Q_SLOTS:
             QCOMPARE(admin.CreateMain(), TFormMainZor::StartOk);
             for (const auto &[type, login] : {std::pair{3, QStringLiteral("ograniczony")},
                                               std::pair{1, QStringLiteral("zwykly")}}) {
-                QVERIFY(admin.UserManager()->SaveUser(0, type, true, QString(),
+                QVERIFY(bool(admin.UserManager()->SaveUser(0, type, true, QString(),
                                                       zorPassword::ForServer(login, QStringLiteral("Haslo#123"),
                                                                              admin.UserManager()->PasswordSalt().value()),
-                                                      login, QStringLiteral("Testowy"), login, true)
-                        > 0);
+                                                      login, QStringLiteral("Testowy"), login, true)));
             }
         }
         TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
@@ -225,8 +284,8 @@ private Q_SLOTS:
         QVERIFY(!main.Action(QStringLiteral("AkcUserRefreshTree"))->isEnabled());
         QVERIFY(!main.Ini()->LOAD_USERS);
         // User changes never reach this user's (unloaded) user tree.
-        zorPostMessage(&main, WM_RECORD_ADDED, 1229, main.UserId());
-        zorPostMessage(&main, WM_RECORD_CHANGED, 1229, main.UserId());
+        zorPostMessage(&main, WM_RECORD_ADDED, enUser, main.UserId());
+        zorPostMessage(&main, WM_RECORD_CHANGED, enUser, main.UserId());
         QCoreApplication::processEvents();
         QCOMPARE(Rows(main.TreeUsers()), 0);
         // Showing every pane leaves the users pane hidden for this user.
@@ -234,66 +293,6 @@ private Q_SLOTS:
         QVERIFY(main.Pane(TFormMainZor::PaneUsers)->isHidden());
     }
 
-    void deletingAPartyNeedsTheRightAndAYes()
-    {
-        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
-            login.EditLogin()->setText(QStringLiteral("zwykly"));
-            login.EditPassword()->setText(QStringLiteral("Haslo#123"));
-            login.ButtonOk()->click();
-            return login.result() == QDialog::Accepted;
-        };
-        TFormMainZor main;
-        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
-        TCustomerTreeView *view = main.TreeCustomers();
-        view->setCurrentIndex(view->model()->index(0, 0));
-        const qint32 first = view->model()->index(0, 0).data(TCustomerTreeModel::IdRole).toInt();
-        // A user who is not the author is refused without a question.
-        main.Action(QStringLiteral("AkcCustDel"))->trigger();
-        QCOMPARE(zorMessageSeam::Shown().size(), 1);
-        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Warning);
-        QCOMPARE(zorMessageSeam::Shown().first().Text, strtxtCustomerDelete_005);
-        QVERIFY(main.CustomerManager()->Tree->FindCustomerNode(first).isValid());
-    }
-
-    void customerIsAddedToALimitedUsersList()
-    {
-        TFormMainZor::LoginAnswer = LogInAsAdmin;
-        TFormMainZor main;
-        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
-        TCustomerTreeView *view = main.TreeCustomers();
-        view->setCurrentIndex(view->model()->index(0, 0));
-        const qint32 party = view->model()->index(0, 0).data(TCustomerTreeModel::IdRole).toInt();
-        QMenu menu;
-        main.AddAssignMenu(menu);
-        QMenu *sub = menu.findChild<QMenu *>(QStringLiteral("MenuAddCustomerToUser"));
-        QVERIFY(sub);
-        QCOMPARE(sub->title(), QStringLiteral("Dodaj kontrahenta do..."));
-        QAction *entry = nullptr;
-        for (QAction *a : sub->actions())
-            if (a->text().contains(QStringLiteral("ograniczony")))
-                entry = a;
-        QVERIFY2(entry, "the limited-access user is offered");
-        TModuleCommonFunctions common(main.DataBase()->Connection());
-        const qint32 limitedId = [&] {
-            for (const TUserSimple &u : main.UserManager()->GetRestrictedUsers())
-                if (u.LastName == QStringLiteral("Testowy") || u.FirstName == QStringLiteral("Testowy"))
-                    return u.Id;
-            return 0;
-        }();
-        QVERIFY(limitedId > 0);
-        QVERIFY(!common.UserSeesCustomer(party, limitedId));
-        entry->trigger();
-        QVERIFY(common.UserSeesCustomer(party, limitedId));
-        entry->trigger(); // a second time changes nothing and fails nothing
-        QVERIFY(common.UserSeesCustomer(party, limitedId));
-    }
-
-    void dictionaryCommandsOpenTheirWindows_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("regions") << "AkcTabRegion" << "TFormRegionList";
-        QTest::newRow("positions") << "AkcTabPosition" << "TFormPositionList";
     void limitedAccessUsersSettingsKeepTheStoredUsersSwitch()
     {
         TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
@@ -417,6 +416,66 @@ private Q_SLOTS:
         QVERIFY(!main.isVisible());
     }
 
+    void deletingAPartyNeedsTheRightAndAYes()
+    {
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.EditLogin()->setText(QStringLiteral("zwykly"));
+            login.EditPassword()->setText(QStringLiteral("Haslo#123"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        TCustomerTreeView *view = main.TreeCustomers();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        const qint32 first = view->model()->index(0, 0).data(TCustomerTreeModel::IdRole).toInt();
+        // A user who is not the author is refused without a question.
+        main.Action(QStringLiteral("AkcCustDel"))->trigger();
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Warning);
+        QCOMPARE(zorMessageSeam::Shown().first().Text, strtxtCustomerDelete_005);
+        QVERIFY(main.CustomerManager()->TreeModel()->FindCustomerNode(first).isValid());
+    }
+
+    void customerIsAddedToALimitedUsersList()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        TCustomerTreeView *view = main.TreeCustomers();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        const qint32 party = view->model()->index(0, 0).data(TCustomerTreeModel::IdRole).toInt();
+        QMenu menu;
+        main.AddAssignMenu(menu);
+        QMenu *sub = menu.findChild<QMenu *>(QStringLiteral("MenuAddCustomerToUser"));
+        QVERIFY(sub);
+        QCOMPARE(sub->title(), QStringLiteral("Dodaj kontrahenta do..."));
+        QAction *entry = nullptr;
+        for (QAction *a : sub->actions())
+            if (a->text().contains(QStringLiteral("ograniczony")))
+                entry = a;
+        QVERIFY2(entry, "the limited-access user is offered");
+        TModuleCommonFunctions common(main.DataBase()->Connection());
+        const qint32 limitedId = [&] {
+            for (const TUserSimple &u : main.UserManager()->GetRestrictedUsers())
+                if (u.LastName == QStringLiteral("Testowy") || u.FirstName == QStringLiteral("Testowy"))
+                    return u.Id;
+            return 0;
+        }();
+        QVERIFY(limitedId > 0);
+        QVERIFY(!common.UserSeesCustomer(party, limitedId));
+        entry->trigger();
+        QVERIFY(common.UserSeesCustomer(party, limitedId));
+        entry->trigger(); // a second time changes nothing and fails nothing
+        QVERIFY(common.UserSeesCustomer(party, limitedId));
+    }
+
+    void dictionaryCommandsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("regions") << "AkcTabRegion" << "TFormRegionList";
+        QTest::newRow("positions") << "AkcTabPosition" << "TFormPositionList";
         QTest::newRow("address types") << "AkcTabAddressType" << "TFormAddressTypeList";
     }
     void dictionaryCommandsOpenTheirWindows()

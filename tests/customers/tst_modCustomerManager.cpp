@@ -35,11 +35,45 @@ struct TPartyInput {
     QString Regon = QStringLiteral("123456785");
 };
 
+TPartyRecord Record(const TPartyInput &in, qint32 authorId, qint32 id, qint32 cityId, qint32 custTypeId,
+                    qint32 mainAddressId)
+{
+    TPartyRecord r;
+    r.Id = id;
+    r.Name = in.Name;
+    r.Nip = in.Nip;
+    r.Regon = in.Regon;
+    r.Phone = in.Phone;
+    r.Fax = in.Fax;
+    r.Email = in.Email;
+    r.Www = in.Www;
+    r.Note = in.Note;
+    r.Street = in.Street;
+    r.Post = in.Post;
+    r.CityId = cityId;
+    r.MainAddressId = mainAddressId;
+    r.CustTypeId = custTypeId;
+    r.AuthorId = authorId;
+    return r;
+}
+
+// The save's outcome as the table columns give it: the id, -1 a duplicate
+// name, -2 a duplicate NIP, 0 any other failure.
+qint32 Code(const TOutcome &o)
+{
+    switch (o.Status) {
+    case TOutcomeStatus::Ok: return o.Id;
+    case TOutcomeStatus::DuplicateName: return -1;
+    case TOutcomeStatus::DuplicateNip: return -2;
+    default: return 0;
+    }
+}
+
 qint32 Save(TCustomerManager &m, TCustomerEnv &env, const TPartyInput &in, qint32 id = 0, qint32 cityId = -1,
             qint32 custTypeId = 1, qint32 mainAddressId = 0)
 {
-    return m.SaveCustomer(env.UserId, id, in.Post, in.Street, in.Note, in.Email, in.Www, in.Fax, in.Phone, in.Regon,
-                          in.Nip, in.Name, env.UserId, custTypeId, cityId < 0 ? env.CityA : cityId, mainAddressId);
+    return Code(m.SaveCustomer(env.UserId, Record(in, env.UserId, id, cityId < 0 ? env.CityA : cityId, custTypeId,
+                                                  mainAddressId)));
 }
 
 int CountRows(TCustomerEnv &env, const QString &where)
@@ -129,7 +163,7 @@ private Q_SLOTS:
 
         const qint32 result = Save(m, env, in, 0, withCity ? env.CityA : 0);
 
-        QCOMPARE(m.LastCustomerId, result);
+        QCOMPARE(m.LastCustomerId, result > 0 ? result : 0);
         if (expected != 1) {
             QCOMPARE(result, expected);
             QCOMPARE(Parties(env), before); // nothing added
@@ -161,8 +195,7 @@ private Q_SLOTS:
         const qint32 typeId = env.Fix->CustType(Unique(QStringLiteral("Hurtownia")), 4);
         TPartyInput in;
         in.Name = Unique(QStringLiteral("Omega"));
-        const qint32 id = env.Customers->SaveCustomer(owner, 0, in.Post, in.Street, in.Note, in.Email, in.Www, in.Fax,
-                                                      in.Phone, in.Regon, in.Nip, in.Name, owner, 1, env.CityA, 0);
+        const qint32 id = Code(env.Customers->SaveCustomer(owner, Record(in, owner, 0, env.CityA, 1, 0)));
         QVERIFY(id > 0);
         TCustomer before(id, *env.Module);
         QVERIFY(before.Load());
@@ -280,20 +313,20 @@ private Q_SLOTS:
         qint32 id = 0;
         QString stored;
         if (what == QLatin1String("address type")) {
-            id = m.SaveAddressType(0, value);
+            id = Code(m.SaveAddressType(0, value));
             m.LoadAddressTypes(true);
             for (const TAddressType &t : m.AddressTypes)
                 if (t.Id == id)
                     stored = t.Name;
         } else if (what == QLatin1String("customer type")) {
-            id = m.SaveCustType(0, 3, value);
+            id = Code(m.SaveCustType(0, 3, value));
             m.LoadCustTypes();
             for (const TCustType &t : m.CustTypes)
                 if (t.Id == id)
                     stored = t.Name;
         } else if (what.startsWith(QLatin1String("position"))) {
             const bool note = what.endsWith(QLatin1String("note"));
-            id = m.SavePosition(0, note ? Unique(QStringLiteral("Stanowisko")) : value, note ? value : QString());
+            id = Code(m.SavePosition(0, note ? Unique(QStringLiteral("Stanowisko")) : value, note ? value : QString()));
             m.LoadPositions();
             for (const TPositionContact &p : m.Positions)
                 if (p.Id == id)
@@ -302,7 +335,7 @@ private Q_SLOTS:
             const qint32 party = env.Fix->Party(1, Unique(QStringLiteral("Kontrahent")), env.CityA);
             TCustomer c(party, *env.Module);
             if (what == QLatin1String("contact surname")) {
-                const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Magazynier")), QString());
+                const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Magazynier")), QString()).Id;
                 id = c.SaveContact(0, position, QStringLiteral("Jan"), value, {}, {}, {}, {});
                 c.LoadContacts();
                 stored = c.Contacts.isEmpty() ? QString() : c.Contacts.first().Surname;
@@ -320,6 +353,56 @@ private Q_SLOTS:
         } else {
             QCOMPARE(id, 0);
         }
+    }
+
+    // One party with every text at its limit travels through the record
+    // and comes back field by field, in both modes.
+    void partyRecordAtLimits_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        for (const TFbTestMode mode : TTestDatabase::Modes())
+            QTest::newRow(qPrintable(TTestDatabase::ModeName(mode))) << mode;
+    }
+    void partyRecordAtLimits()
+    {
+        QFETCH(TFbTestMode, mode);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TCustomerEnv &env = TCustomerEnv::Get(mode);
+        TPartyInput in;
+        const QString unique = Unique(QStringLiteral("Granica"));
+        in.Name = unique + QString(255 - unique.size(), u'ż');
+        in.Nip = QString(30, u'7');
+        in.Regon = QString(30, u'8');
+        in.Street = QString(100, u'ś');
+        in.Post = QString(100, u'p');
+        in.Note = QString(2500, u'ą');
+        in.Email = QString(100, u'e');
+        in.Www = QString(50, u'w');
+        in.Phone = QString(30, u'1');
+        in.Fax = QString(30, u'2');
+        const qint32 typeId = env.Fix->CustType(Unique(QStringLiteral("Graniczny")), 5);
+        const TOutcome saved =
+            env.Customers->SaveCustomer(env.UserId, Record(in, env.UserId, 0, env.CityB, typeId, 0));
+        QVERIFY2(saved.Ok(), qPrintable(saved.ErrorText));
+        QCOMPARE(env.Customers->LastCustomerId, saved.Id);
+
+        TCustomer c(saved.Id, *env.Module);
+        QVERIFY(c.Load());
+        QCOMPARE(c.Name, in.Name);
+        QCOMPARE(c.Nip, in.Nip);
+        QCOMPARE(c.Regon, in.Regon);
+        QCOMPARE(c.Street, in.Street);
+        QCOMPARE(c.Post, in.Post);
+        QCOMPARE(c.Note, in.Note);
+        QCOMPARE(c.Email, in.Email);
+        QCOMPARE(c.Www, in.Www);
+        QCOMPARE(c.Phone, in.Phone);
+        QCOMPARE(c.Fax, in.Fax);
+        QCOMPARE(c.CityId, env.CityB);
+        QCOMPARE(c.CustTypeId, typeId);
+        QCOMPARE(c.AuthorId, env.UserId);
+        QCOMPARE(c.PartyType, zorPartyType::Customer);
+        QVERIFY(c.MainAddressId > 0);
     }
 
     void deleteCustomer()
@@ -358,10 +441,11 @@ private Q_SLOTS:
         const QString name = Unique(QStringLiteral("Przyszła szansa"));
         const qint32 customer = f.Party(1, name, env.CityA, author);
 
-        QCOMPARE(env.Customers->MoveCustomerToChances(customer, env.UserId, QString(), name), -4);
+        QCOMPARE(env.Customers->MoveCustomerToChances(customer, env.UserId, QString(), name).Status,
+                 TOutcomeStatus::NotAuthor);
         QCOMPARE(CountRows(env, QStringLiteral("KLIENCI WHERE ID = %1 AND TYP = 1").arg(customer)), 1);
 
-        QVERIFY(env.Customers->MoveCustomerToChances(customer, author, name, QString()) >= 1);
+        QVERIFY(env.Customers->MoveCustomerToChances(customer, author, name, QString()).Ok());
         QCOMPARE(CountRows(env, QStringLiteral("KLIENCI WHERE ID = %1 AND TYP = 3").arg(customer)), 1);
         QVERIFY(env.Customers->OpenCustomerList(0, name));
         QCOMPARE(env.Customers->QCustomerList()->rowCount(), 0);
@@ -376,7 +460,8 @@ private Q_SLOTS:
         const qint32 producer = f.Party(2, Unique(QStringLiteral("Prod")), env.CityA);
         f.Scale(owner, producer, f.ScaleKind(f.ScaleType(producer, QStringLiteral("T")), QStringLiteral("R")),
                 env.CityA);
-        QVERIFY(env.Customers->MoveCustomerToChances(owner, author, QString(), QString()) < 1);
+        QCOMPARE(env.Customers->MoveCustomerToChances(owner, author, QString(), QString()).Status,
+                 TOutcomeStatus::HasScales);
         QCOMPARE(CountRows(env, QStringLiteral("KLIENCI WHERE ID = %1 AND TYP = 1").arg(owner)), 1);
     }
 
@@ -386,35 +471,35 @@ private Q_SLOTS:
         TCustomerManager &m = *env.Customers;
 
         const QString typeName = Unique(QStringLiteral("Magazyn"));
-        const qint32 addressType = m.SaveAddressType(0, typeName);
+        const qint32 addressType = m.SaveAddressType(0, typeName).Id;
         QVERIFY(addressType > 10);
         QCOMPARE(m.LastAddressTypeId, addressType);
-        QCOMPARE(m.SaveAddressType(0, typeName.toUpper()), -1);
-        QCOMPARE(m.LastAddressTypeId, -1);
-        QCOMPARE(m.SaveAddressType(addressType, typeName + QStringLiteral(" 2")), addressType);
+        QCOMPARE(m.SaveAddressType(0, typeName.toUpper()).Status, TOutcomeStatus::DuplicateName);
+        QCOMPARE(m.LastAddressTypeId, 0);
+        QCOMPARE(m.SaveAddressType(addressType, typeName + QStringLiteral(" 2")).Id, addressType);
         QVERIFY(!m.DeleteAddressType(zorAddressType::HeadOffice)); // system row
         QVERIFY(m.DeleteAddressType(addressType));
 
         const QString custType = Unique(QStringLiteral("Sklep"));
-        const qint32 custTypeId = m.SaveCustType(0, 7, custType);
+        const qint32 custTypeId = m.SaveCustType(0, 7, custType).Id;
         QVERIFY(custTypeId > 10);
         QCOMPARE(m.LastCustTypeId, custTypeId);
-        QCOMPARE(m.SaveCustType(0, 1, custType), -1);
+        QCOMPARE(m.SaveCustType(0, 1, custType).Status, TOutcomeStatus::DuplicateName);
         env.Fix->Party(1, Unique(QStringLiteral("Sklepik")), env.CityA, 0, custTypeId);
-        QVERIFY(!m.DeleteCustType(custTypeId)); // in use
+        QCOMPARE(m.DeleteCustType(custTypeId).Status, TOutcomeStatus::InUse);
         QVERIFY(!m.DeleteCustType(1));          // system row
 
         const QString position = Unique(QStringLiteral("Kierownik"));
-        const qint32 positionId = m.SavePosition(0, position, QStringLiteral("działu"));
+        const qint32 positionId = m.SavePosition(0, position, QStringLiteral("działu")).Id;
         QVERIFY(positionId > 0);
         QCOMPARE(m.LastPositionId, positionId);
-        QCOMPARE(m.SavePosition(0, position, QString()), -1);
-        QCOMPARE(m.LastPositionId, -1);
+        QCOMPARE(m.SavePosition(0, position, QString()).Status, TOutcomeStatus::DuplicateName);
+        QCOMPARE(m.LastPositionId, 0);
         const qint32 party = env.Fix->Party(1, Unique(QStringLiteral("Z kontaktem")), env.CityA);
         TCustomer c(party, *env.Module);
         QVERIFY(c.SaveContact(0, positionId, QStringLiteral("Jan"), QStringLiteral("Nowak"), {}, {}, {}, {}) > 0);
-        QVERIFY(!m.DeletePosition(positionId)); // held by a contact
-        const qint32 spare = m.SavePosition(0, Unique(QStringLiteral("Wolne")), QString());
+        QCOMPARE(m.DeletePosition(positionId).Status, TOutcomeStatus::InUse); // held by a contact
+        const qint32 spare = m.SavePosition(0, Unique(QStringLiteral("Wolne")), QString()).Id;
         QVERIFY(m.DeletePosition(spare));
     }
 
@@ -422,7 +507,7 @@ private Q_SLOTS:
     {
         TCustomerEnv &env = TCustomerEnv::Get(TFbTestMode::Local);
         TCustomerManager &m = *env.Customers;
-        const qint32 extra = m.SaveAddressType(0, Unique(QStringLiteral("Oddział")));
+        const qint32 extra = m.SaveAddressType(0, Unique(QStringLiteral("Oddział"))).Id;
         QComboBox combo;
 
         QVERIFY(zorCustomerCombos::LoadAddressTypes(m, &combo, false, extra));
@@ -441,7 +526,7 @@ private Q_SLOTS:
 
         QVERIFY(zorCustomerCombos::LoadCustTypes(m, &combo, 1));
         QCOMPARE(m.CustTypes.at(combo.currentIndex()).Id, 1);
-        const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Księgowa")), QStringLiteral("n"));
+        const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Księgowa")), QStringLiteral("n")).Id;
         QVERIFY(zorCustomerCombos::LoadPositions(m, &combo, position));
         QCOMPARE(m.Positions.at(combo.currentIndex()).Id, position);
         QCOMPARE(m.Positions.at(combo.currentIndex()).Note, QStringLiteral("n"));
@@ -566,7 +651,7 @@ private Q_SLOTS:
         TCustomerFixture &f = *env.Fix;
         const qint32 id = f.Party(1, Unique(QStringLiteral("Adresy")), env.CityA);
         const qint32 other = f.Party(1, Unique(QStringLiteral("Obcy")), env.CityA);
-        const qint32 position = env.Customers->SavePosition(0, Unique(QStringLiteral("Prezes")), QString());
+        const qint32 position = env.Customers->SavePosition(0, Unique(QStringLiteral("Prezes")), QString()).Id;
         const qint32 producer = f.Party(2, Unique(QStringLiteral("P")), env.CityA);
         const qint32 kind = f.ScaleKind(f.ScaleType(producer, QStringLiteral("T")), QStringLiteral("K"));
         f.Scale(id, producer, kind, env.CityB); // an installation address, added before the others
@@ -810,21 +895,21 @@ private Q_SLOTS:
         TCustomerEnv &env = TCustomerEnv::Get(mode);
         TCustomerFixture &f = *env.Fix;
         auto user = [&](int type) { return f.User(QStringLiteral("Ktoś"), Unique(QStringLiteral("Przenoszący")), type); };
-        const qint32 author = user(1);
+        const qint32 author = user(utUser);
         const QString name = Unique(QStringLiteral("Do szans"));
         const qint32 customer = f.Party(zorPartyType::Customer, name, env.CityA, author);
         const qint32 who = mover == QLatin1String("the author")              ? author
-                           : mover == QLatin1String("a user")                ? user(1)
-                           : mover == QLatin1String("a limited-access user") ? user(3)
-                           : mover == QLatin1String("an administrator")      ? user(2)
-                           : mover == QLatin1String("a service technician")  ? user(4)
+                           : mover == QLatin1String("a user")                ? user(utUser)
+                           : mover == QLatin1String("a limited-access user") ? user(utLimitedAccess)
+                           : mover == QLatin1String("an administrator")      ? user(utAdministrator)
+                           : mover == QLatin1String("a service technician")  ? user(utServiceTechnician)
                                                                              : 999999;
 
-        const int status = env.Customers->MoveCustomerToChances(customer, who, name, QString());
+        const TOutcome o = env.Customers->MoveCustomerToChances(customer, who, name, QString());
 
-        QCOMPARE(status >= 1, moved);
+        QCOMPARE(o.Ok(), moved);
         if (!moved)
-            QCOMPARE(status, -4);
+            QCOMPARE(o.Status, TOutcomeStatus::NotAuthor);
         QCOMPARE(CountRows(env, QStringLiteral("KLIENCI WHERE ID = %1 AND TYP = %2")
                                     .arg(customer)
                                     .arg(moved ? zorPartyType::Chance : zorPartyType::Customer)),
@@ -856,7 +941,7 @@ private Q_SLOTS:
         const qint32 other = f.Party(zorPartyType::Customer, Unique(QStringLiteral("Obcy")), env.CityA);
         TCustomer c(owner, *env.Module);
         TCustomer o(other, *env.Module);
-        const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Stanowisko")), QString());
+        const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Stanowisko")), QString()).Id;
         std::function<bool(qint32)> remove;
         qint32 id = 0;
         QString table;
@@ -867,11 +952,11 @@ private Q_SLOTS:
             remove = [&](qint32 x) { return bool(m.DeleteCustomer(x)); };
             table = QStringLiteral("KLIENCI");
         } else if (what == QLatin1String("address type")) {
-            id = m.SaveAddressType(0, Unique(QStringLiteral("Typ")));
+            id = m.SaveAddressType(0, Unique(QStringLiteral("Typ"))).Id;
             remove = [&](qint32 x) { return bool(m.DeleteAddressType(x)); };
             table = QStringLiteral("ADRESY_TYPY");
         } else if (what == QLatin1String("customer type")) {
-            id = m.SaveCustType(0, 2, Unique(QStringLiteral("Rodzaj")));
+            id = m.SaveCustType(0, 2, Unique(QStringLiteral("Rodzaj"))).Id;
             remove = [&](qint32 x) { return bool(m.DeleteCustType(x)); };
             table = QStringLiteral("KLIENCI_TYPY");
         } else if (what == QLatin1String("position")) {
@@ -879,12 +964,12 @@ private Q_SLOTS:
             remove = [&](qint32 x) { return bool(m.DeletePosition(x)); };
             table = QStringLiteral("STANOWISKA");
         } else if (what == QLatin1String("address")) {
-            id = c.SaveAddress(0, 2, env.CityB, 0, QStringLiteral("Boczna 1"), {});
+            id = c.SaveAddress(0, zorAddressType::Correspondence, env.CityB, 0, QStringLiteral("Boczna 1"), {});
             remove = [&](qint32 x) { return c.DeleteAddress(x); };
             table = QStringLiteral("ADRESY");
             // Another party's address is not deleted through this party.
             const qint32 foreign =
-                o.SaveAddress(0, 2, env.CityB, 0, QStringLiteral("Obca 2"), {});
+                o.SaveAddress(0, zorAddressType::Correspondence, env.CityB, 0, QStringLiteral("Obca 2"), {});
             QVERIFY(foreign > 0);
             QVERIFY(!c.DeleteAddress(foreign));
             QCOMPARE(CountRows(env, QStringLiteral("ADRESY WHERE ID = %1").arg(foreign)), 1);

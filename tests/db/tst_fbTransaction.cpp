@@ -5,6 +5,7 @@
 #include "testDatabase.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <stdexcept>
@@ -215,6 +216,43 @@ private Q_SLOTS:
             const qint64 after = attachmentId();
             QVERIFY(after > 0);
             QVERIFY(after != before);
+        } TREMOLA_DB_CATCH
+    }
+
+    // While the database cannot be reached the link stays lost; the first
+    // operation after it is back attaches again before it runs, so it works.
+    void firstOperationAfterTheServerIsBackWorks()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Local);
+        try {
+            TTestDatabase db(TFbTestMode::Local);
+            db.Create();
+            const QString file = db.Params().database;
+            QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+            TFbConnection connection;
+            // The database is away: attaching, and attaching again, fail.
+            QVERIFY_THROWS_EXCEPTION(TFbError, connection.Attach(db.Params()));
+            QVERIFY(!connection.LinkLost());
+            QVERIFY_THROWS_EXCEPTION(TFbError, connection.Reconnect());
+            QVERIFY(connection.LinkLost());
+            TFbTransaction tr(connection);
+            auto one = [&] {
+                return FbRun(tr, 0, [&] {
+                    TFbQuery q(tr, "SELECT 1 AS N FROM RDB$DATABASE");
+                    q.Execute();
+                    return q.FieldByName("N").AsInt();
+                });
+            };
+            QCOMPARE(one(), 0);
+            QVERIFY(connection.LinkLost());
+
+            QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+            const int n = one();
+            QVERIFY2(n == 1, qPrintable(FbRunLastError().Message()));
+            QVERIFY(!connection.LinkLost());
+            QVERIFY(connection.IsConnected());
+            connection.Detach();
+            db.Drop();
         } TREMOLA_DB_CATCH
     }
 

@@ -90,11 +90,34 @@ class TestEventManager : public QObject {
         return id;
     }
 
+    // SaveEvent with the values in the order of the procedure's inputs;
+    // the event id, 0 when the save failed.
+    static qint32 SaveFull(TEventManager &m, qint32 id, qint32 type, const QString &order, const QString &description,
+                           const TIntArray &producers, const TIntArray &customers, const TIntArray &scales,
+                           const TIntArray &users, const QDateTime &when, qint32 author, qint32 contact,
+                           qint32 status)
+    {
+        TEventRecord e;
+        e.Id = id;
+        e.TypeId = type;
+        e.OrderNumber = order;
+        e.Description = description;
+        e.ProducerIds = producers;
+        e.CustomerIds = customers;
+        e.ScaleIds = scales;
+        e.UserIds = users;
+        e.EventDate = when;
+        e.AuthorId = author;
+        e.ContactId = contact;
+        e.StatusId = status;
+        return m.SaveEvent(e).Id;
+    }
+
     static qint32 Save(TEventManager &m, qint32 author, const QDateTime &when, qint32 status = StatusToDo,
                        const TIntArray &users = {}, const QString &description = QStringLiteral("opis"),
                        qint32 type = TypeOrder, const QString &order = QString())
     {
-        return m.SaveEvent(0, type, order, description, {}, {}, {}, users, when, author, 0, status);
+        return SaveFull(m, 0, type, order, description, {}, {}, {}, users, when, author, 0, status);
     }
 
     static QList<qint32> TreeIds(const TEventManager &m)
@@ -140,11 +163,11 @@ private Q_SLOTS:
         m.TreeModel()->Append(std::make_unique<TEventTree>());
         m.RefreshEventTree();
         QCOMPARE(m.TreeModel()->Count(), 1);
-        QVERIFY(!m.TreeLoaded);
+        QVERIFY(!m.TreeLoaded());
         TEventManager noSettings(*c, nullptr);
         noSettings.UserId = UserJan;
         noSettings.RefreshEventTree();
-        QVERIFY(!noSettings.TreeLoaded);
+        QVERIFY(!noSettings.TreeLoaded());
     }
 
     // A user's tree: his own events and those assigned to him, within the
@@ -170,7 +193,7 @@ private Q_SLOTS:
         m.UserId = me;
         FIni->DONT_LOAD_ENDED_EVENTS = true;
         m.RefreshEventTree();
-        QVERIFY(m.TreeLoaded);
+        QVERIFY(m.TreeLoaded());
         QCOMPARE(TreeIds(m), (QList<qint32>{own, assigned}));
         const TEventTree *r = m.TreeModel()->Record(m.TreeModel()->RowOfId(own));
         QCOMPARE(r->TypeName, QStringLiteral("Zamówienie"));
@@ -328,7 +351,7 @@ private Q_SLOTS:
         const QString marker = QStringLiteral("failing-%1").arg(which);
         const qint32 before = ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA"));
         m.LastSavedEventId = 0;
-        const qint32 id = m.SaveEvent(0, TypeOrder, QString(), marker, which == "producer" ? bad : TIntArray{},
+        const qint32 id = SaveFull(m, 0, TypeOrder, QString(), marker, which == "producer" ? bad : TIntArray{},
                                       which == "customer" ? bad : TIntArray{CustAlfa},
                                       which == "scale" ? bad : TIntArray{},
                                       which == "user" ? TIntArray{UserJan, 99999} : TIntArray{UserJan},
@@ -351,7 +374,7 @@ private Q_SLOTS:
         auto c = Connect(mode);
         TEventManager m(*c, FIni.get());
         const QDateTime when(QDate(2024, 2, 29), QTime(13, 45));
-        const qint32 id = m.SaveEvent(0, TypeOrder, QStringLiteral("ZK/7"), QStringLiteral("pierwszy"), {ProdWagi},
+        const qint32 id = SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/7"), QStringLiteral("pierwszy"), {ProdWagi},
                                       {CustAlfa, ChanceGamma}, {Scale1}, {UserJan, UserAnna, UserAnna}, when, UserJan,
                                       ContactEwa, StatusToDo);
         QVERIFY(id > 0);
@@ -363,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(e.Producers.size(), 1);
         QCOMPARE(e.Scales.size(), 1);
 
-        const qint32 changed = m.SaveEvent(id, TypeOffer, QString(), QStringLiteral("drugi"), {}, {CustBeta}, {},
+        const qint32 changed = SaveFull(m, id, TypeOffer, QString(), QStringLiteral("drugi"), {}, {CustBeta}, {},
                                            {UserPiotr}, when.addDays(1), UserAnna, 0, StatusInProgress);
         QCOMPARE(changed, id);
         QVERIFY(e.LoadEvent(id));
@@ -378,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(e.Producers.isEmpty());
         QVERIFY(e.Scales.isEmpty());
 
-        QCOMPARE(m.SaveEvent(id, TypeOrder, QString(), QStringLiteral("trzeci"), {}, {}, {99999}, {UserJan}, when,
+        QCOMPARE(SaveFull(m, id, TypeOrder, QString(), QStringLiteral("trzeci"), {}, {}, {99999}, {UserJan}, when,
                              UserJan, 0, StatusToDo),
                  0);
         QVERIFY(e.LoadEvent(id));
@@ -390,7 +413,7 @@ private Q_SLOTS:
         // An event deleted meanwhile is not brought back by a change.
         QVERIFY(m.DeleteEvent(id));
         QVERIFY(!m.EventExists(id));
-        QCOMPARE(m.SaveEvent(id, TypeOrder, QString(), QStringLiteral("x"), {}, {}, {}, {UserJan}, when, UserJan, 0,
+        QCOMPARE(SaveFull(m, id, TypeOrder, QString(), QStringLiteral("x"), {}, {}, {}, {UserJan}, when, UserJan, 0,
                              StatusToDo),
                  0);
         QVERIFY(!m.EventExists(id));
@@ -426,7 +449,7 @@ private Q_SLOTS:
         auto c = Connect(TFbTestMode::Local);
         TEventManager m(*c, FIni.get());
         const qint32 before = ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA"));
-        const qint32 id = m.SaveEvent(0, TypeOrder, order, description, {}, {CustAlfa}, {}, {UserJan}, when,
+        const qint32 id = SaveFull(m, 0, TypeOrder, order, description, {}, {CustAlfa}, {}, {UserJan}, when,
                                       UserJan, 0, StatusToDo);
         QCOMPARE(id > 0, saved);
         QCOMPARE(ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA")), before + (saved ? 1 : 0));
@@ -527,15 +550,15 @@ private Q_SLOTS:
         auto c = Connect(TFbTestMode::Local);
         TEventManager m(*c, FIni.get());
         const QString name = QStringLiteral("Wizyta 'A'; --");
-        const qint32 type = m.SaveEventType(0, name);
+        const qint32 type = m.SaveEventType(0, name).Id;
         QVERIFY(type > 10);
         QCOMPARE(m.LastSavedTypeId, type);
-        QCOMPARE(m.SaveEventType(0, QStringLiteral("WIZYTA 'a'; --")), -1); // names ignore case
-        QCOMPARE(m.SaveEventType(0, QStringLiteral("zamówienie")), -1);
-        QCOMPARE(m.SaveEventType(type, name + QStringLiteral(" 2")), type);
-        QCOMPARE(m.SaveEventType(0, QString(101, u'x')), 0);
-        QCOMPARE(m.SaveEventType(99999, QStringLiteral("nikt")), 0);
-        QVERIFY(m.SaveEventType(0, QString(100, u'ż')) > 0);
+        QCOMPARE(m.SaveEventType(0, QStringLiteral("WIZYTA 'a'; --")).Status, TOutcomeStatus::DuplicateName); // names ignore case
+        QCOMPARE(m.SaveEventType(0, QStringLiteral("zamówienie")).Status, TOutcomeStatus::DuplicateName);
+        QCOMPARE(m.SaveEventType(type, name + QStringLiteral(" 2")).Id, type);
+        QCOMPARE(m.SaveEventType(0, QString(101, u'x')).Id, 0);
+        QCOMPARE(m.SaveEventType(99999, QStringLiteral("nikt")).Id, 0);
+        QVERIFY(m.SaveEventType(0, QString(100, u'ż')).Id > 0);
         QVERIFY(m.DeleteEventType(type));
         QVERIFY(!m.DeleteEventType(3));         // reserved
         const qint32 used = Save(m, UserJan, QDateTime::currentDateTime(), StatusToDo, {}, QStringLiteral("u"),
@@ -543,12 +566,12 @@ private Q_SLOTS:
         QVERIFY(used > 0);
         QVERIFY(!m.DeleteEventType(TypeOffer)); // in use
 
-        const qint32 status = m.SaveEventStatus(0, 7, 14, QStringLiteral("Pilne"));
+        const qint32 status = m.SaveEventStatus(0, 7, 14, QStringLiteral("Pilne")).Id;
         QVERIFY(status > 10);
         QCOMPARE(m.LastSavedStatusId, status);
-        QCOMPARE(m.SaveEventStatus(0, 7, 14, QStringLiteral("PILNE")), -1);
-        QCOMPARE(m.SaveEventStatus(status, 8, 1000, QStringLiteral("Pilne")), 0);
-        QCOMPARE(m.SaveEventStatus(status, 8, 999, QStringLiteral("Pilne")), status);
+        QCOMPARE(m.SaveEventStatus(0, 7, 14, QStringLiteral("PILNE")).Status, TOutcomeStatus::DuplicateName);
+        QCOMPARE(m.SaveEventStatus(status, 8, 1000, QStringLiteral("Pilne")).Id, 0);
+        QCOMPARE(m.SaveEventStatus(status, 8, 999, QStringLiteral("Pilne")).Id, status);
         QCOMPARE(m.FilterEventStatusList(QStringLiteral(" pil ")).size(), 1);
         QCOMPARE(m.FilterEventStatusList(QStringLiteral("%")).size(), 0); // no wildcards
         QCOMPARE(m.FilterEventTypeList(QStringLiteral("OFER")).first().Id, qint32(TypeOffer));
@@ -562,7 +585,7 @@ private Q_SLOTS:
     {
         auto c = Connect(TFbTestMode::Local);
         TEventManager m(*c, FIni.get());
-        const qint32 id = m.SaveEvent(0, TypeOrder, QStringLiteral("ZK/9"), QStringLiteral("x"), {ProdWagi}, {},
+        const qint32 id = SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/9"), QStringLiteral("x"), {ProdWagi}, {},
                                       {Scale1}, {UserJan}, QDateTime::currentDateTime(), UserAnna, ContactEwa,
                                       StatusInProgress);
         QVERIFY(id > 0);
@@ -618,7 +641,7 @@ private Q_SLOTS:
         TEventManager m(*c, FIni.get());
         m.ReportFolder = zorTestEnv::SourceDir() + QStringLiteral("/resources/printer");
         const QDateTime when(QDate(2025, 7, 14), QTime(9, 30));
-        const qint32 id = m.SaveEvent(0, TypeOrder, QStringLiteral("ZK/2025/7"),
+        const qint32 id = SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/2025/7"),
                                       QStringLiteral("Przegląd <wagi> & \"kalibracja\""), {}, {}, {Scale1},
                                       {UserJan, UserPiotr}, when, UserJan, ContactEwa, StatusInProgress);
         QVERIFY(id > 0);

@@ -80,8 +80,8 @@ private Q_SLOTS:
             FModule = std::make_unique<TModuleCustomerManager>(FDb->Connection());
             FManager = std::make_unique<TCustomerManager>(TCustomerManager::KindCustomers, *FModule, FDb->Ini());
             // The first rows users add get id 11; an id of 10 belongs to the program.
-            QCOMPARE(FManager->SaveAddressType(0, QStringLiteral("Typ jedenasty")), 11);
-            QCOMPARE(FManager->SavePosition(0, QStringLiteral("Stanowisko jedenaste"), QString()), 11);
+            QCOMPARE(FManager->SaveAddressType(0, QStringLiteral("Typ jedenasty")).Id, 11);
+            QCOMPARE(FManager->SavePosition(0, QStringLiteral("Stanowisko jedenaste"), QString()).Id, 11);
             FDb->Exec(QStringLiteral("INSERT INTO ADRESY_TYPY (ID, NAZWA) VALUES (10, 'Typ dziesiąty')"));
             FDb->Exec(QStringLiteral("INSERT INTO STANOWISKA (ID, NAZWA) VALUES (10, 'Stanowisko dziesiąte')"));
         }
@@ -406,11 +406,11 @@ private Q_SLOTS:
         QString name;
         if (kind == Positions) {
             name = QStringLiteral("Stanowisko w użyciu");
-            id = FManager->SavePosition(0, name, QString());
+            id = FManager->SavePosition(0, name, QString()).Id;
             FDb->ContactWith(id, QStringLiteral("Kowalski"));
         } else {
             name = QStringLiteral("Typ w użyciu");
-            id = FManager->SaveAddressType(0, name);
+            id = FManager->SaveAddressType(0, name).Id;
             const qint32 country = FDb->Country(QStringLiteral("Kraj typu"));
             const qint32 city = FDb->City(FDb->Region(country, QStringLiteral("R")), QStringLiteral("M"));
             const qint32 party = FDb->PartyIn(city, QStringLiteral("Firma z adresem"));
@@ -425,12 +425,13 @@ private Q_SLOTS:
         zorMessageSeam::AnswerNext(TMessageResult::Yes);
         w->ActDelete()->trigger();
         QList<TShownMessage> shown = TakeMessages();
-        QCOMPARE(shown.size(), kind == Positions ? 2 : 1);
+        QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.first().Face, TMessageFace::Question);
-        // The address type dictionary reports nothing; the position list names the position.
-        if (kind == Positions)
-            QCOMPARE(shown.last(),
-                     (TShownMessage{TMessageFace::Error, zorFormat(strtxtCustomerContact_014, name)}));
+        // The position list names the position; the address type dictionary,
+        // which has no text of its own, gives the general one.
+        QCOMPARE(shown.last(), (TShownMessage{TMessageFace::Error, kind == Positions
+                                                                       ? zorFormat(strtxtCustomerContact_014, name)
+                                                                       : strtxt_DeleteFailed}));
         QCOMPARE(Count(kind, id), 1);
         QVERIFY(Names(*w).contains(name));
         QCOMPARE(w->CurrentId(), id);

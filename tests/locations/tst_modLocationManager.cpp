@@ -51,31 +51,31 @@ private Q_SLOTS:
 
     void savesAddChangeAndRefuseDuplicates()
     {
-        const qint32 pl = FManager->SaveCountry(0, QStringLiteral("Polska"));
+        const qint32 pl = FManager->SaveCountry(0, QStringLiteral("Polska")).Id;
         QVERIFY(pl > 10);
         QCOMPARE(FManager->LastCountryId, pl);
         // Names compare without letter case, within their own level only.
-        QCOMPARE(FManager->SaveCountry(0, QStringLiteral("POLSKA")), -1);
-        QCOMPARE(FManager->LastCountryId, -1);
-        const qint32 de = FManager->SaveCountry(0, QStringLiteral("Niemcy"));
-        const qint32 maz = FManager->SaveRegion(0, pl, QStringLiteral("Mazowieckie"));
+        QCOMPARE(FManager->SaveCountry(0, QStringLiteral("POLSKA")).Status, TOutcomeStatus::DuplicateName);
+        QCOMPARE(FManager->LastCountryId, 0); // a failed save leaves no id
+        const qint32 de = FManager->SaveCountry(0, QStringLiteral("Niemcy")).Id;
+        const qint32 maz = FManager->SaveRegion(0, pl, QStringLiteral("Mazowieckie")).Id;
         QVERIFY2(maz > 10, qPrintable(FbRunLastError().Message()));
-        QCOMPARE(FManager->SaveRegion(0, pl, QStringLiteral("mazowieckie")), -1);
-        QVERIFY(FManager->SaveRegion(0, de, QStringLiteral("Mazowieckie")) > 0);
-        const qint32 waw = FManager->SaveCity(0, maz, QStringLiteral("Warszawa"));
+        QCOMPARE(FManager->SaveRegion(0, pl, QStringLiteral("mazowieckie")).Status, TOutcomeStatus::DuplicateName);
+        QVERIFY(FManager->SaveRegion(0, de, QStringLiteral("Mazowieckie")).Id > 0);
+        const qint32 waw = FManager->SaveCity(0, maz, QStringLiteral("Warszawa")).Id;
         QVERIFY(waw > 10);
         QCOMPARE(FManager->LastCityId, waw);
-        QCOMPARE(FManager->SaveCity(0, maz, QStringLiteral("WARSZAWA")), -1);
+        QCOMPARE(FManager->SaveCity(0, maz, QStringLiteral("WARSZAWA")).Status, TOutcomeStatus::DuplicateName);
 
         // A change keeps the id; renaming to its own name in other letters is no duplicate.
-        QCOMPARE(FManager->SaveCountry(pl, QStringLiteral("polska")), pl);
+        QCOMPARE(FManager->SaveCountry(pl, QStringLiteral("polska")).Id, pl);
         QCOMPARE(FDb->Text(QStringLiteral("select nazwa from KRAJE where id = %1").arg(pl)),
                  QStringLiteral("polska"));
-        QCOMPARE(FManager->SaveCountry(pl, QStringLiteral("Niemcy")), -1);
+        QCOMPARE(FManager->SaveCountry(pl, QStringLiteral("Niemcy")).Status, TOutcomeStatus::DuplicateName);
         // Saved with parent 0 (as the detail windows do), a region or city keeps its parent.
-        QCOMPARE(FManager->SaveRegion(maz, 0, QStringLiteral("Mazowsze")), maz);
+        QCOMPARE(FManager->SaveRegion(maz, 0, QStringLiteral("Mazowsze")).Id, maz);
         QCOMPARE(FDb->Int(QStringLiteral("select id_kraj from REGIONY where id = %1").arg(maz)), pl);
-        QCOMPARE(FManager->SaveCity(waw, 0, QStringLiteral("Warszawa Centrum")), waw);
+        QCOMPARE(FManager->SaveCity(waw, 0, QStringLiteral("Warszawa Centrum")).Id, waw);
         QCOMPARE(FDb->Int(QStringLiteral("select id_region from MIASTA where id = %1").arg(waw)), maz);
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(bool, saved);
         const qint32 country = FDb->Country(QStringLiteral("Kraj %1").arg(QTest::currentDataTag()));
         const qint32 region = FDb->Region(country, QStringLiteral("Region"));
-        const qint32 id = FManager->SaveCity(0, region, name);
+        const qint32 id = FManager->SaveCity(0, region, name).Id;
         QCOMPARE(id > 0, saved);
         if (saved)
             QCOMPARE(FDb->Text(QStringLiteral("select nazwa from MIASTA where id = %1").arg(id)), name);
@@ -106,22 +106,22 @@ private Q_SLOTS:
 
     void namesLongerThanTheServerTakesAreCut()
     {
-        const qint32 country = FManager->SaveCountry(0, QString(255, u'k') + u'X');
+        const qint32 country = FManager->SaveCountry(0, QString(255, u'k') + u'X').Id;
         QVERIFY(country > 0);
         QCOMPARE(FDb->Text(QStringLiteral("select nazwa from KRAJE where id = %1").arg(country)),
                  QString(255, u'k'));
         const qint32 region = FDb->Region(country, QStringLiteral("R"));
-        const qint32 city = FManager->SaveCity(0, region, QString(100, u'm') + u'X');
+        const qint32 city = FManager->SaveCity(0, region, QString(100, u'm') + u'X').Id;
         QCOMPARE(FDb->Text(QStringLiteral("select nazwa from MIASTA where id = %1").arg(city)),
                  QString(100, u'm'));
     }
 
     void savingUnderAMissingParentFails()
     {
-        QCOMPARE(FManager->SaveRegion(0, 0, QStringLiteral("Bez kraju")), 0);
-        QCOMPARE(FManager->SaveRegion(0, 999999, QStringLiteral("Bez kraju")), 0);
-        QCOMPARE(FManager->SaveCity(0, 0, QStringLiteral("Bez regionu")), 0);
-        QCOMPARE(FManager->SaveCountry(999999, QStringLiteral("Nie ma")), 0);
+        QCOMPARE(FManager->SaveRegion(0, 0, QStringLiteral("Bez kraju")).Id, 0);
+        QCOMPARE(FManager->SaveRegion(0, 999999, QStringLiteral("Bez kraju")).Id, 0);
+        QCOMPARE(FManager->SaveCity(0, 0, QStringLiteral("Bez regionu")).Id, 0);
+        QCOMPARE(FManager->SaveCountry(999999, QStringLiteral("Nie ma")).Id, 0);
     }
 
     void deletesRefusedWhileInUse()
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(FManager->DeleteCity(unused));
         QCOMPARE(FDb->Int(QStringLiteral("select count(*) from MIASTA where id = %1").arg(unused)), 0);
         // The manager still works after the refused calls.
-        QVERIFY(FManager->SaveCountry(0, QStringLiteral("Słowacja")) > 0);
+        QVERIFY(FManager->SaveCountry(0, QStringLiteral("Słowacja")).Id > 0);
     }
 
     // A row deleted meanwhile (by another workstation) fails to delete

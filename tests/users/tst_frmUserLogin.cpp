@@ -75,12 +75,12 @@ private Q_SLOTS:
             FSalt = maker.PasswordSalt().value_or(QString());
             QVERIFY(!FSalt.isEmpty());
             FAdmin = fx::CreateAdmin(*conn, AdminPassword, FSalt);
-            FJan = maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("jan", JanPassword, FSalt),
-                                  QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true);
-            FEwa = maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("ewa", QStringLiteral("ewa"), FSalt),
-                                  QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false);
-            FOla = maker.SaveUser(0, 3, false, QString(), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt),
-                                  QStringLiteral("ola"), QStringLiteral("Zet"), QStringLiteral("Ola"), true);
+            FJan = SaveCode(maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("jan", JanPassword, FSalt),
+                                  QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true));
+            FEwa = SaveCode(maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("ewa", QStringLiteral("ewa"), FSalt),
+                                  QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false));
+            FOla = SaveCode(maker.SaveUser(0, 3, false, QString(), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt),
+                                  QStringLiteral("ola"), QStringLiteral("Zet"), QStringLiteral("Ola"), true));
         }
         TREMOLA_DB_CATCH
         QVERIFY(FAdmin > 0 && FJan > 0 && FEwa > 0 && FOla > 0);

@@ -67,14 +67,14 @@ class TestUserManager : public QObject {
             FAdmin = fx::CreateAdmin(conn, AdminPassword, DatabaseSalt);
         }
         TREMOLA_DB_CATCH
-        FJan = users.SaveUser(0, utUser, false, QStringLiteral("notatka"), ServerForm("jan", JanPassword),
-                              QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true);
-        FEwa = users.SaveUser(0, utLimitedAccess, false, QString(), ServerForm("ewa", EwaPassword),
-                              QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false);
-        FQuote = users.SaveUser(0, utUser, false, QString(), ServerForm(QuoteLogin, QuotePassword), QuoteLogin,
-                                QStringLiteral("O'Hara"), QStringLiteral("Scarlett"), true);
-        FLong = users.SaveUser(0, utServiceTechnician, false, QString(), ServerForm(LongLogin, JanPassword),
-                               LongLogin, QStringLiteral("Długi"), QStringLiteral("Login"), true);
+        FJan = SaveCode(users.SaveUser(0, utUser, false, QStringLiteral("notatka"), ServerForm("jan", JanPassword),
+                              QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true));
+        FEwa = SaveCode(users.SaveUser(0, utLimitedAccess, false, QString(), ServerForm("ewa", EwaPassword),
+                              QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false));
+        FQuote = SaveCode(users.SaveUser(0, utUser, false, QString(), ServerForm(QuoteLogin, QuotePassword), QuoteLogin,
+                                QStringLiteral("O'Hara"), QStringLiteral("Scarlett"), true));
+        FLong = SaveCode(users.SaveUser(0, utServiceTechnician, false, QString(), ServerForm(LongLogin, JanPassword),
+                               LongLogin, QStringLiteral("Długi"), QStringLiteral("Login"), true));
         QVERIFY(FAdmin > 0 && FJan > 0 && FEwa > 0 && FQuote > 0 && FLong > 0);
     }
 
@@ -255,8 +255,8 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(int, expected);
         const qint32 id = record == QLatin1String("jan") ? FJan : record == QLatin1String("admin") ? FAdmin : 0;
-        const int result = FUsers->SaveUser(id, type, false, QString(), ServerForm(login, QStringLiteral("p")), login,
-                                            last, first, true);
+        const int result = SaveCode(FUsers->SaveUser(id, type, false, QString(), ServerForm(login, QStringLiteral("p")), login,
+                                            last, first, true));
         if (expected == 1) {
             QVERIFY(result > 0);
             if (id > 0)
@@ -277,28 +277,28 @@ private Q_SLOTS:
     void secondTechnicianWithoutLogin()
     {
         // Empty logins are not duplicates of each other.
-        QVERIFY(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("A"),
-                                 QStringLiteral("A"), true) > 0);
-        QVERIFY(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("B"),
-                                 QStringLiteral("B"), true) > 0);
+        QVERIFY(SaveCode(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("A"),
+                                 QStringLiteral("A"), true)) > 0);
+        QVERIFY(SaveCode(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("B"),
+                                 QStringLiteral("B"), true)) > 0);
     }
 
     void passwordChangesOnlyWhenAsked()
     {
         const QString other = QStringLiteral("nowe hasło");
-        QCOMPARE(FUsers->SaveUser(FJan, utUser, false, QString(), ServerForm("jan", other), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true), FJan);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), ServerForm("jan", other), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -1);
 
-        QCOMPARE(FUsers->SaveUser(FJan, utUser, true, QString(), ServerForm("jan", other), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true), FJan);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, true, QString(), ServerForm("jan", other), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), -1);
 
         // Deactivating: the right password now gives -2.
-        QCOMPARE(FUsers->SaveUser(FJan, utUser, false, QString(), QString(), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), false), FJan);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), QString(), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), false)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -2);
     }
 
@@ -341,14 +341,14 @@ private Q_SLOTS:
         const bool jan = record == QLatin1String("jan");
         const qint32 type = jan ? utUser : utServiceTechnician;
         const qint32 id = jan ? FJan
-                              : users->SaveUser(0, type, false, QString(), QString(), QString(),
-                                                QStringLiteral("Serwis"), QStringLiteral("Piotr"), true);
+                              : SaveCode(users->SaveUser(0, type, false, QString(), QString(), QString(),
+                                                QStringLiteral("Serwis"), QStringLiteral("Piotr"), true));
         QVERIFY(id > 0);
         const QString password = newPassword ? QStringLiteral("Nowe hasło 1") : JanPassword;
 
-        const int result = users->SaveUser(id, type, newPassword, QString(), ServerForm(newLogin, password), newLogin,
+        const int result = SaveCode(users->SaveUser(id, type, newPassword, QString(), ServerForm(newLogin, password), newLogin,
                                            jan ? QStringLiteral("Kowalski") : QStringLiteral("Serwis"),
-                                           jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true);
+                                           jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true));
 
         QCOMPARE(result, expected == 1 ? id : expected);
         TUser u;
@@ -424,9 +424,9 @@ private Q_SLOTS:
             QCOMPARE(unscrambled, zorPassword::Digest(u.login, u.password, DatabaseSalt));
         }
         // Two users with the same password keep different values (the login salts it).
-        const qint32 twin = FUsers->SaveUser(0, utUser, false, QString(), ServerForm("jan2", JanPassword),
+        const qint32 twin = SaveCode(FUsers->SaveUser(0, utUser, false, QString(), ServerForm("jan2", JanPassword),
                                              QStringLiteral("jan2"), QStringLiteral("Kowalski"), QStringLiteral("Jan2"),
-                                             true);
+                                             true));
         QVERIFY(twin > 0);
         QVERIFY(fx::StoredPassword(*FConn, twin) != fx::StoredPassword(*FConn, FJan));
 
@@ -440,8 +440,8 @@ private Q_SLOTS:
     void savingTheLoggedInUserReloadsHim()
     {
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
-        QCOMPARE(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalska"), QStringLiteral("Janina"), true), FJan);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(), QStringLiteral("jan"),
+                                  QStringLiteral("Kowalska"), QStringLiteral("Janina"), true)), FJan);
         QCOMPARE(FUsers->CurrentUser().LastName, QStringLiteral("Kowalska"));
         QCOMPARE(FUsers->CurrentUser().FirstName, QStringLiteral("Janina"));
         QCOMPARE(FUsers->CurrentUser().Note, QStringLiteral("nowa"));
@@ -464,7 +464,7 @@ private Q_SLOTS:
         const qint32 event = fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, QDateTime::currentDateTime(), FJan,
                                           {FJan, FEwa});
         QCOMPARE(FUsers->Login(QStringLiteral("Admin"), ServerForm("Admin", AdminPassword)), FAdmin);
-        QVERIFY(FUsers->DeleteUser(FJan));
+        QVERIFY(bool(FUsers->DeleteUser(FJan)));
         TUser gone = jan;
         QVERIFY(!FUsers->ReloadUser(gone));
         QCOMPARE(gone.LastName, QStringLiteral("Kowalski")); // left unchanged
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QCOMPARE(ewa.Events.first().Id, event);
         QCOMPARE(ewa.Events.first().AuthorId, FAdmin);
 
-        QVERIFY(!FUsers->DeleteUser(0)); // nobody is a system row
+        QVERIFY(!bool(FUsers->DeleteUser(0))); // nobody is a system row
     }
 
     // Deleting a user is done by the server for the administrator logged in
@@ -535,7 +535,7 @@ private Q_SLOTS:
             QVERIFY(conn.Epoch() != epoch);
         }
 
-        QCOMPARE(users->DeleteUser(id), deleted);
+        QCOMPARE(bool(users->DeleteUser(id)), deleted);
 
         TUser user;
         user.Id = id;
@@ -630,17 +630,17 @@ private Q_SLOTS:
                                         "AKTYWNY) VALUES ('Ola', 'Zet', 'ola', '', 3, 1)"));
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
         // ... saving a user of another type changes nothing ...
-        QVERIFY(FUsers->SaveUser(0, utUser, false, QString(), QString(), QString(), QStringLiteral("A"),
-                                 QStringLiteral("B"), true) > 0);
+        QVERIFY(SaveCode(FUsers->SaveUser(0, utUser, false, QString(), QString(), QString(), QStringLiteral("A"),
+                                 QStringLiteral("B"), true)) > 0);
         QVERIFY(!FUsers->RestrictedUsersStale());
         // ... saving a type 3 user makes the list stale.
-        QCOMPARE(FUsers->SaveUser(FEwa, utLimitedAccess, false, QString(), QString(), QStringLiteral("ewa"),
-                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false), FEwa);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FEwa, utLimitedAccess, false, QString(), QString(), QStringLiteral("ewa"),
+                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false)), FEwa);
         QVERIFY(FUsers->RestrictedUsersStale());
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 2);
         // A restricted user who becomes a plain user leaves the list.
-        QCOMPARE(FUsers->SaveUser(FEwa, utUser, false, QString(), QString(), QStringLiteral("ewa"),
-                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false), FEwa);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FEwa, utUser, false, QString(), QString(), QStringLiteral("ewa"),
+                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false)), FEwa);
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
     }
 

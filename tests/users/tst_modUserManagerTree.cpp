@@ -46,7 +46,7 @@ class TestUserManagerTree : public QObject {
     }
     qint32 NewUser(const QString &first, const QString &last, bool active)
     {
-        return FUsers->SaveUser(0, 1, false, QString(), QString(), QString(), last, first, active);
+        return SaveCode(FUsers->SaveUser(0, 1, false, QString(), QString(), QString(), last, first, active));
     }
     void SetFlags(bool onlyActiveUsers, bool onlyActiveEvents)
     {

@@ -121,21 +121,22 @@ private Q_SLOTS:
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                               QPoint(h->sectionViewportPosition(section) + 10, h->height() / 2));
         };
+        // The rule of every tree: a column's first click sorts descending.
         click(0);
         QCOMPARE(Tree()->SortColumn(), 0);
-        QCOMPARE(Tree()->SortOrder(), Qt::AscendingOrder);
-        QCOMPARE(h->sortIndicatorSection(), 0);
-        QCOMPARE(Tree()->index(0, 0).data(TUserTreeModel::IdRole).toInt(), 11);
-        click(0);
         QCOMPARE(Tree()->SortOrder(), Qt::DescendingOrder);
+        QCOMPARE(h->sortIndicatorSection(), 0);
         QCOMPARE(Tree()->index(0, 0).data(TUserTreeModel::IdRole).toInt(), 15);
         QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
-        click(1); // a column's first click sorts ascending
+        click(0);
+        QCOMPARE(Tree()->SortOrder(), Qt::AscendingOrder);
+        QCOMPARE(Tree()->index(0, 0).data(TUserTreeModel::IdRole).toInt(), 11);
+        click(1); // each column has its own flag
         QCOMPARE(Tree()->SortColumn(), 1);
-        QCOMPARE(Tree()->SortOrder(), Qt::AscendingOrder);
-        click(0); // column 0 remembers it was descending
+        QCOMPARE(Tree()->SortOrder(), Qt::DescendingOrder);
+        click(0); // column 0 remembers it was ascending
         QCOMPARE(Tree()->SortColumn(), 0);
-        QCOMPARE(Tree()->SortOrder(), Qt::AscendingOrder);
+        QCOMPARE(Tree()->SortOrder(), Qt::DescendingOrder);
     }
 
     void doubleClicks()

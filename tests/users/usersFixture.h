@@ -8,6 +8,22 @@
 
 class TFbConnection;
 
+#include "zorOutcome.h"
+
+// A user save's outcome as the test tables give it: the id, -1 name pair
+// exists, -2 login exists, -3 the login needs a new password, 0 any other
+// failure.
+inline int SaveCode(const TOutcome &o)
+{
+    switch (o.Status) {
+    case TOutcomeStatus::Ok: return o.Id;
+    case TOutcomeStatus::DuplicateName: return -1;
+    case TOutcomeStatus::DuplicateLogin: return -2;
+    case TOutcomeStatus::LoginNeedsPassword: return -3;
+    default: return 0;
+    }
+}
+
 namespace zorUsersFixture {
 
 // Removes every user (but nobody), event and added event type and status.

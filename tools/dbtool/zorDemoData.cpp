@@ -2,6 +2,8 @@
 
 #include "zorLocationData.h"
 
+#include "zorConstants.h"
+
 #include "fbConnection.h"
 #include "fbError.h"
 #include "fbQuery.h"
@@ -404,7 +406,7 @@ const QList<TEventStatusDef>& EventStatuses()
     return list;
 }
 
-enum { StToDo = 3, StDone = 4 };                 // system statuses
+enum { StToDo = zorEventStatus::ToDo, StDone = zorEventStatus::Finished }; // system statuses
 enum { StInProgress = 0, StWaitParts, StPostponed, StWaitCustomer, StRemind30 }; // EventStatuses()
 
 struct TEventTypeDef
@@ -1092,16 +1094,16 @@ private:
         logins.insert(QStringLiteral("admin"));
 
         const int count = std::max(5, Options_.Customers / 40);
-        static const int firstTypes[5] = {1, 4, 3, 1, 4};
+        static const int firstTypes[5] = {utUser, utServiceTechnician, utLimitedAccess, utUser, utServiceTechnician};
         QList<int> types;
         for (int i = 0; i < count; ++i)
-            types.append(i < 5 ? firstTypes[i] : Pick({1, 4, 3}, {50, 30, 20}));
+            types.append(i < 5 ? firstTypes[i] : Pick({utUser, utServiceTechnician, utLimitedAccess}, {50, 30, 20}));
 
         // Each limited user looks after some regions; with many of them a
         // region has several.
         QList<int> limited;
         for (int i = 0; i < count; ++i)
-            if (types.at(i) == 3)
+            if (types.at(i) == utLimitedAccess)
                 limited.append(i);
         QList<QList<int>> regionsOf(count);
         const int regions = int(RegionNames_.size());
@@ -1111,7 +1113,7 @@ private:
         RegionReps_.resize(regions);
         for (int i = 0; i < count; ++i) {
             const int type = types.at(i);
-            const bool female = type == 4 ? Random_.Chance(8) : Random_.Chance(50);
+            const bool female = type == utServiceTechnician ? Random_.Chance(8) : Random_.Chance(50);
             QString first, last;
             for (int attempt = 0;; ++attempt) {
                 first = Random_.Pick(female ? FemaleNames() : MaleNames());
@@ -1135,12 +1137,12 @@ private:
             logins.insert(login);
 
             QString note;
-            if (type == 3) {
+            if (type == utLimitedAccess) {
                 QStringList names;
                 for (int r : std::as_const(regionsOf.at(i)))
                     names.append(RegionNames_.at(r));
                 note = QString::fromUtf8("Przedstawiciel handlowy: ") + names.join(QLatin1String(", "));
-            } else if (type == 4) {
+            } else if (type == utServiceTechnician) {
                 note = Random_.Pick(Words({"Serwisant - legalizacje i naprawy", "Serwisant - montaże wag samochodowych",
                                            "Serwisant - wagi sklepowe i laboratoryjne"}));
             } else {
@@ -1159,11 +1161,11 @@ private:
             Users_.append({id, type});
             for (int r : std::as_const(regionsOf.at(i)))
                 RegionReps_[r].append(id);
-            if (type == 4)
+            if (type == utServiceTechnician)
                 Technicians_.append(id);
             else
                 Office_.append(id);
-            if (type == 1)
+            if (type == utUser)
                 Clerks_.append(id);
         }
         if (Technicians_.isEmpty())
@@ -1386,12 +1388,12 @@ private:
             const QString name = UniqueName(base, form, city->Name, ProducerNames_);
             const QString domain = Domain(name) + domainEnd;
             const QDateTime added = At(Today_.addDays(-Random_.Range(1000, 3650)), 10);
-            const int id = AddParty(2, name, nip, origin == 0 ? MakeRegon(Random_) : QString(), phone,
+            const int id = AddParty(zorPartyType::Producer, name, nip, origin == 0 ? MakeRegon(Random_) : QString(), phone,
                                     Random_.Chance(40) ? phone.left(phone.size() - 2) + Digits(Random_, 2) : QString(),
                                     (Random_.Chance(50) ? QStringLiteral("biuro@") : QStringLiteral("info@")) + domain,
-                                    QStringLiteral("www.") + domain, QString(), 1, Random_.Pick(Clerks_), added);
+                                    QStringLiteral("www.") + domain, QString(), zorSystemRow::StandardCustomerType, Random_.Pick(Clerks_), added);
             ++Summary_.Producers;
-            AddAddress(id, 3, *city, street, 0);
+            AddAddress(id, zorAddressType::HeadOffice, *city, street, 0);
 
             TProducer producer;
             producer.Id = id;
@@ -1526,7 +1528,7 @@ private:
         const QString phone = Random_.Chance(55) ? LandlinePhone(Random_, city.AreaCode) : MobilePhone(Random_);
         static const char* const mailboxes[] = {"biuro", "kontakt", "sekretariat", "info", "firma"};
         const QDateTime added = WorkTime(Today_.addDays(-Random_.Range(60, 3650)));
-        c.Id = AddParty(1, c.Name, UniqueNip(), Random_.Chance(70) ? MakeRegon(Random_) : QString(), phone,
+        c.Id = AddParty(zorPartyType::Customer, c.Name, UniqueNip(), Random_.Chance(70) ? MakeRegon(Random_) : QString(), phone,
                         Random_.Chance(20) ? LandlinePhone(Random_, city.AreaCode) : QString(),
                         Random_.Chance(85) ? QString::fromLatin1(mailboxes[Random_.Below(5)]) + QLatin1Char('@') + domain
                                            : QString(),
@@ -1535,7 +1537,7 @@ private:
                         added);
         ++Summary_.Customers;
         const QString officeStreet = Street();
-        AddAddress(c.Id, 3, city, officeStreet, 0);
+        AddAddress(c.Id, zorAddressType::HeadOffice, city, officeStreet, 0);
         for (int rep : std::as_const(reps))
             AddVisibility(rep, c.Id);
 
@@ -1588,7 +1590,7 @@ private:
         }
         for (int s = 0; s < scales; ++s) {
             const TSite& site = sites.at(s % sites.size());
-            AddScale(c, industry, AddAddress(c.Id, 1, *site.City, site.Street, site.ContactId), added.date());
+            AddScale(c, industry, AddAddress(c.Id, zorAddressType::ScaleInstallation, *site.City, site.Street, site.ContactId), added.date());
         }
 
         AddPlainEvents(c);
@@ -1807,7 +1809,7 @@ private:
             const bool groundWork = familyIndex == FamTruck || familyIndex == FamIndustrial || Random_.Chance(40);
             const int status2 = when.date() < Today_ ? StDone : StToDo;
             const int eventId = AddRecordEvent(
-                4, status2, when, Random_.Pick(InstallDescriptions()),
+                zorEventType::Installation, status2, when, Random_.Pick(InstallDescriptions()),
                 Random_.Chance(60) ? OrderNumber("ZK", completion) : QString(), scaleId, Entered(when, 20));
             TFbQuery& qi = *QInstall_;
             P(qi, "ID_WAGA").SetInt(scaleId);
@@ -1828,7 +1830,7 @@ private:
             const int status2 = !latest ? StDone
                                         : (Random_.Chance(60) ? StToDo : StatusIds_.at(StRemind30));
             const int eventId = AddRecordEvent(
-                1, status2, p.Stop, Random_.Pick(LegalDescriptions()),
+                zorEventType::LegalVerification, status2, p.Stop, Random_.Pick(LegalDescriptions()),
                 Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
             TFbQuery& ql = *QLegal_;
             P(ql, "ID_WAGA").SetInt(scaleId);
@@ -1865,7 +1867,7 @@ private:
                                    {55, 20, 15, 10});
                 const QDateTime when = WorkTime(day);
                 const int eventId = AddRecordEvent(
-                    3, status2, when, Random_.Pick(ServiceTypes().at(typeIndex).Descriptions),
+                    zorEventType::Service, status2, when, Random_.Pick(ServiceTypes().at(typeIndex).Descriptions),
                     Random_.Chance(60) ? OrderNumber("ZS", day) : QString(), scaleId, Entered(when, 14));
                 TFbQuery& qs = *QService_;
                 P(qs, "ID_WAGA").SetInt(scaleId);

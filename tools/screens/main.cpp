@@ -130,6 +130,10 @@ int main(int argc, char *argv[])
             {TMessageFace::Info, "info", strtxtMainConfig_003},
             {TMessageFace::Question, "question", zorFormat(strtxtMain_004)},
             {TMessageFace::Warning, "warning", strtxtEventConfig_001},
+            // What a refresh says when the server stopped, and a failed save.
+            {TMessageFace::Error, "connection-lost", strtxt_ConnectionLost},
+            {TMessageFace::Error, "save-failed", strtxt_SaveFailed},
+            {TMessageFace::Warning, "move-has-scales", strtxt_MoveHasScales},
         };
         for (const auto &f : faces) {
             TFormAppMessages m(f.face, f.text);

@@ -55,8 +55,8 @@ void MakeData(TFbConnection &conn)
     QList<qint32> ids;
     for (const auto &p : people) {
         const QString login = QString::fromUtf8(p.first).toLower();
-        ids << maker.SaveUser(0, p.type, false, QString(), zorPassword::ForServer(login, login, salt), login,
-                              QString::fromUtf8(p.last), QString::fromUtf8(p.first), p.active);
+        ids << (maker.SaveUser(0, p.type, false, QString(), zorPassword::ForServer(login, login, salt), login,
+                              QString::fromUtf8(p.last), QString::fromUtf8(p.first), p.active).Id);
     }
     const qint32 visit = fx::AddEventType(conn, QStringLiteral("Wizyta handlowa"));
     const qint32 offer = fx::AddEventType(conn, QStringLiteral("Oferta"));
