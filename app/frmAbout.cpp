@@ -14,8 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TzorLinkLabel::TzorLinkLabel(QWidget *parent)
-    : QWidget(parent), FLabel(new QLabel(this))
+TzorLinkLabel::TzorLinkLabel(QWidget *parent) : QWidget(parent), FLabel(new QLabel(this))
 {
     auto *l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -105,8 +104,7 @@ QString TFormAbout::VersionText()
     return zorFormat(strtxtMain_003, QStringLiteral("Tremola"), parts.mid(0, 4).join(u'.'));
 }
 
-TFormAbout::TFormAbout(QWidget *parent)
-    : QDialog(parent)
+TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormAbout"));
     setModal(true);
@@ -119,8 +117,7 @@ TFormAbout::TFormAbout(QWidget *parent)
     FVersion->setFont(f);
     FMaker = new QLabel(this);
     FLink = new TzorLinkLabel(this);
-    connect(FLink, &TzorLinkLabel::Clicked, this,
-            [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
+    connect(FLink, &TzorLinkLabel::Clicked, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
     FOk = new QPushButton(this);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
 

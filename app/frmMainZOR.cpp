@@ -208,14 +208,12 @@ bool TFormMainZor::LoadSettingsFile()
     zorPaths::MakeOwnerOnly(settingsFile);
     FIni = std::make_unique<TIniManager>(settingsFile);
     switch (FIni->LoadSettings()) {
-    case TIniManager::TLoad::Loaded:
-        return true;
+    case TIniManager::TLoad::Loaded: return true;
     case TIniManager::TLoad::Missing:
         ShowErrorMessage(zorFormat(strtxtSettingsFile_001, shown,
                                    zorSchema::RecreateCommand(true, QString(), zorPaths::LocalDatabaseFile())));
         return false;
-    case TIniManager::TLoad::Unreadable:
-        break;
+    case TIniManager::TLoad::Unreadable: break;
     }
     if (!AskConfirmation(zorFormat(strtxtSettingsFile_002, shown,
                                    QDir::toNativeSeparators(TIniManager::BackupFileName(settingsFile)))))
@@ -285,9 +283,7 @@ bool TFormMainZor::event(QEvent *e)
 void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
 {
     switch (m.Msg) {
-    case WM_MAIN_SHOWN:
-        OnMainShown();
-        return;
+    case WM_MAIN_SHOWN: OnMainShown(); return;
     case WM_RECORD_ADDED:
     case WM_RECORD_CHANGED:
     case WM_RECORD_DELETED: {
@@ -314,9 +310,7 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
         ApplyStyle(int(m.WParam));
         ForwardToChildren(m);
         return;
-    default:
-        ForwardToChildren(m);
-        return;
+    default: ForwardToChildren(m); return;
     }
 }
 

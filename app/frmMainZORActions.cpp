@@ -96,8 +96,8 @@ const TActionDef Actions[] = {
     {"AddCustomerToUser", {}, QStyle::SP_CustomBase, true},
 };
 
-const char *const PaneIds[] = {"TFormMainZor.PaneCustomers", "TFormMainZor.PaneProducers",
-                               "TFormMainZor.PaneEvents", "TFormMainZor.PaneUsers", "TFormMainZor.PaneChances"};
+const char *const PaneIds[] = {"TFormMainZor.PaneCustomers", "TFormMainZor.PaneProducers", "TFormMainZor.PaneEvents",
+                               "TFormMainZor.PaneUsers", "TFormMainZor.PaneChances"};
 const char *const PaneNames[] = {"PaneCustomers", "PaneProducers", "PaneEvents", "PaneUsers", "PaneChances"};
 
 } // namespace

@@ -115,17 +115,9 @@ void TFormMainZor::MoveToChances()
         return;
     const TOutcome moved = FCustomerManager->MoveCustomerToChances(party->Id, UserId(), party->Name, QString());
     switch (moved.Status) {
-    case TOutcomeStatus::Ok:
-        zorPostMessage(this, WM_RECORD_DELETED, enCustomer, party->Id);
-        break;
-    case TOutcomeStatus::NotAuthor:
-        ShowWarningMessage(strtxtCustChanses_021);
-        break;
-    case TOutcomeStatus::HasScales:
-        ShowWarningMessage(strtxt_MoveHasScales);
-        break;
-    default:
-        ShowErrorMessage(strtxtCustChanses_015);
-        break;
+    case TOutcomeStatus::Ok: zorPostMessage(this, WM_RECORD_DELETED, enCustomer, party->Id); break;
+    case TOutcomeStatus::NotAuthor: ShowWarningMessage(strtxtCustChanses_021); break;
+    case TOutcomeStatus::HasScales: ShowWarningMessage(strtxt_MoveHasScales); break;
+    default: ShowErrorMessage(strtxtCustChanses_015); break;
     }
 }

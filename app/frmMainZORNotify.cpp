@@ -83,8 +83,7 @@ void TFormMainZor::RecordAdded(int entity, int id)
             tree->TreeModel()->SortBySavedColumn();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -190,8 +189,7 @@ void TFormMainZor::RecordChanged(int entity, int id)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -243,7 +241,6 @@ void TFormMainZor::RecordDeleted(int entity, int id)
                 m->DeleteScaleTypeNode(id);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

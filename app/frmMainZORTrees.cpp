@@ -47,10 +47,10 @@ void TFormMainZor::CreateManagers()
     FEventManager = std::make_unique<TEventManager>(conn, FIni.get());
     FUserManager = std::make_unique<TUserManager>(conn, FIni.get());
     FCustomerModule = std::make_unique<TModuleCustomerManager>(conn);
-    FCustomerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindCustomers, *FCustomerModule,
-                                                          FIni.get(), FLocationManager.get());
-    FProducerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindProducers, *FCustomerModule,
-                                                          FIni.get(), FLocationManager.get());
+    FCustomerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindCustomers, *FCustomerModule, FIni.get(),
+                                                          FLocationManager.get());
+    FProducerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindProducers, *FCustomerModule, FIni.get(),
+                                                          FLocationManager.get());
 }
 
 void TFormMainZor::CreateTrees()
@@ -114,8 +114,8 @@ void TFormMainZor::ConnectTreeMenus()
                              "", "actCustAddToChance"});
     menuFor(FTreeProducers, {"AkcProducerAddNew", "AkcProducerEdit", "AkcProducerDel", "AkcProducerRefreshTree", "",
                              "AkcProdAddScale"});
-    menuFor(FTreeEvents, {"AkcEventAddNew", "AkcEventEdit", "AkcEventDel", "AkcEventRefreshTree", "",
-                          "AkcEventShowScaleWindow"});
+    menuFor(FTreeEvents,
+            {"AkcEventAddNew", "AkcEventEdit", "AkcEventDel", "AkcEventRefreshTree", "", "AkcEventShowScaleWindow"});
     menuFor(FTreeUsers, {"AkcUserAdd", "AkcUserEdit", "AkcUserDel", "AkcUserRefreshTree", "", "AkcUserAddEvent"});
 }
 
@@ -132,8 +132,8 @@ void TFormMainZor::AddAssignMenu(QMenu &menu)
     sub->setObjectName(QStringLiteral("MenuAddCustomerToUser"));
     const qint32 partyId = party->Id;
     for (const TUserSimple &u : FUserManager->GetRestrictedUsers()) {
-        QAction *a = sub->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                    TUser::DisplayName(u.FirstName, u.LastName));
+        QAction *a =
+            sub->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), TUser::DisplayName(u.FirstName, u.LastName));
         const qint32 userId = u.Id;
         connect(a, &QAction::triggered, this,
                 [this, userId, partyId] { FCustomerManager->AssignCustomerToUser(userId, partyId); });

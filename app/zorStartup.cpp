@@ -30,11 +30,8 @@ int zorRunProgram(QApplication &app)
     if (zorShutdown::IsEnding())
         return 0;
     switch (started) {
-    case TFormMainZor::StartOk:
-        return app.exec();
-    case TFormMainZor::StartLoginCancelled:
-        return 0;
-    default:
-        return 1;
+    case TFormMainZor::StartOk: return app.exec();
+    case TFormMainZor::StartLoginCancelled: return 0;
+    default: return 1;
     }
 }

@@ -105,8 +105,8 @@ void Fill(TFbConnection &connection, int customers, int producers, int scales)
     const qint32 countryId = f.Insert(*country);
     auto region = q("INSERT INTO REGIONY (ID_KRAJ, NAZWA) VALUES (:K, :N) RETURNING ID");
     auto city = q("INSERT INTO MIASTA (ID_REGION, NAZWA) VALUES (:R, :N) RETURNING ID");
-    const char *const cityNames[] = {"Kraków", "Łódź", "Gdańsk", "Poznań", "Wrocław", "Lublin", "Białystok",
-                                     "Rzeszów", "Kielce", "Opole", "Toruń", "Olsztyn", "Szczecin", "Zielona Góra"};
+    const char *const cityNames[] = {"Kraków",  "Łódź",   "Gdańsk", "Poznań", "Wrocław", "Lublin",   "Białystok",
+                                     "Rzeszów", "Kielce", "Opole",  "Toruń",  "Olsztyn", "Szczecin", "Zielona Góra"};
     QList<qint32> cities;
     for (int r = 0; r < 16; ++r) {
         region->ParamByName("K").SetInt(countryId);
@@ -126,10 +126,11 @@ void Fill(TFbConnection &connection, int customers, int producers, int scales)
         custType->ParamByName("I").SetInt(2 + t);
         custTypes.append(f.Insert(*custType));
     }
-    for (const char *sql : {"INSERT INTO WAGI_STATUSY (NAZWA) VALUES ('Czynna') RETURNING ID",
-                            "INSERT INTO WAGI_TYPY_CZUJNIKOW (NAZWA) VALUES ('Tensometr') RETURNING ID",
-                            "INSERT INTO WAGI_TYPY_MIERNIKOW (NAZWA) VALUES ('Miernik') RETURNING ID",
-                            "INSERT INTO WAGI_NOSNOSCI (WARTOSC, WARTOSC_2, WARTOSC_3) VALUES (3000, 0, 0) RETURNING ID"})
+    for (const char *sql :
+         {"INSERT INTO WAGI_STATUSY (NAZWA) VALUES ('Czynna') RETURNING ID",
+          "INSERT INTO WAGI_TYPY_CZUJNIKOW (NAZWA) VALUES ('Tensometr') RETURNING ID",
+          "INSERT INTO WAGI_TYPY_MIERNIKOW (NAZWA) VALUES ('Miernik') RETURNING ID",
+          "INSERT INTO WAGI_NOSNOSCI (WARTOSC, WARTOSC_2, WARTOSC_3) VALUES (3000, 0, 0) RETURNING ID"})
         f.Insert(*q(sql)); // each gets id 11
 
     auto party = q("INSERT INTO KLIENCI (TYP, NAZWA, NIP, TELEFON, ID_TYP_KLIENT, ID_AUTOR) "
@@ -150,19 +151,19 @@ void Fill(TFbConnection &connection, int customers, int producers, int scales)
         return id;
     };
 
-    const char *const trades[] = {"Zakład Mięsny", "Piekarnia", "Skup Zbóż", "Hurtownia", "Cukrownia", "Browar",
-                                  "Mleczarnia", "Tartak", "Betoniarnia", "Apteka", "Sklep", "Złomowisko"};
-    const char *const surnames[] = {"Kowalski", "Nowak", "Wiśniewski", "Wójcik", "Kamiński", "Lewandowski",
-                                    "Zieliński", "Szymański", "Woźniak", "Dąbrowski", "Kozłowski", "Jankowski"};
+    const char *const trades[] = {"Zakład Mięsny", "Piekarnia", "Skup Zbóż",   "Hurtownia", "Cukrownia", "Browar",
+                                  "Mleczarnia",    "Tartak",    "Betoniarnia", "Apteka",    "Sklep",     "Złomowisko"};
+    const char *const surnames[] = {"Kowalski",  "Nowak",     "Wiśniewski", "Wójcik",    "Kamiński",  "Lewandowski",
+                                    "Zieliński", "Szymański", "Woźniak",    "Dąbrowski", "Kozłowski", "Jankowski"};
     auto typeRow = q("INSERT INTO WAGI_TYPY (ID_PRODUCENT, NAZWA) VALUES (:P, :N) RETURNING ID");
     auto kindRow = q("INSERT INTO WAGI_RODZAJE (ID_TYP_WAGI, NAZWA) VALUES (:T, :N) RETURNING ID");
-    struct TKind { qint32 Producer, Kind; };
+    struct TKind {
+        qint32 Producer, Kind;
+    };
     QList<TKind> kinds;
     for (int p = 0; p < producers; ++p) {
-        const qint32 id = addParty(2, QStringLiteral("Producent Wag %1 %2 Sp. z o.o.")
-                                          .arg(QString::fromUtf8(surnames[p % 12]))
-                                          .arg(p + 1),
-                                   1);
+        const qint32 id = addParty(
+            2, QStringLiteral("Producent Wag %1 %2 Sp. z o.o.").arg(QString::fromUtf8(surnames[p % 12])).arg(p + 1), 1);
         const int types = p == 0 ? ManyTypes : 1 + rnd.bounded(5);
         for (int t = 0; t < types; ++t) {
             typeRow->ParamByName("P").SetInt(id);
@@ -184,11 +185,12 @@ void Fill(TFbConnection &connection, int customers, int producers, int scales)
     auto eventLink = q("INSERT INTO ZDARZENIA_KLIENCI (ID_ZDARZENIE, ID_KLIENT) VALUES (:Z, :K) RETURNING ID");
     int scalesLeft = scales;
     for (int c = 0; c < customers; ++c) {
-        const qint32 id = addParty(1, QStringLiteral("%1 %2 %3")
-                                          .arg(QString::fromUtf8(trades[rnd.bounded(12)]),
-                                               QString::fromUtf8(surnames[rnd.bounded(12)]))
-                                          .arg(c + 1),
-                                   custTypes.at(rnd.bounded(int(custTypes.size()))));
+        const qint32 id =
+            addParty(1,
+                     QStringLiteral("%1 %2 %3")
+                         .arg(QString::fromUtf8(trades[rnd.bounded(12)]), QString::fromUtf8(surnames[rnd.bounded(12)]))
+                         .arg(c + 1),
+                     custTypes.at(rnd.bounded(int(custTypes.size()))));
         // 0 to 6 scales each, so that the total comes out exact.
         const int remaining = customers - c;
         int n = remaining == 1 ? scalesLeft : std::min<int>(scalesLeft, rnd.bounded(7));
@@ -236,8 +238,8 @@ qint64 ReadAll(TFbTransaction &tr, const QString &sql, const std::function<void(
     QList<bool> text;
     for (int i = 0; i < n; ++i) {
         const QString name = query.Field(i).Name();
-        text.append(name == QLatin1String("NAZWA") || name == QLatin1String("MIASTO") ||
-                    name == QLatin1String("TYP_KLIENT") || name == QLatin1String("NR_SUBIEKT"));
+        text.append(name == QLatin1String("NAZWA") || name == QLatin1String("MIASTO")
+                    || name == QLatin1String("TYP_KLIENT") || name == QLatin1String("NR_SUBIEKT"));
     }
     while (query.Next()) {
         for (int i = 0; i < n; ++i)
@@ -251,13 +253,12 @@ qint64 ReadAll(TFbTransaction &tr, const QString &sql, const std::function<void(
 const QString SqlRoots = QStringLiteral(
     "SELECT ID, NAZWA, ID_ADRES, ID_MIASTO, MIASTO, ID_TYP_KLIENT, TYP_KLIENT, INDEX_IKONY, DANE_ISTNIEJA, "
     "ID_AUTOR, NR_SUBIEKT FROM KL_PROD_POBIERZ_BY_TYP_01(:TYP, 0, 0)");
-const QString SqlTypes =
-    QStringLiteral("SELECT ID, NAZWA, DANE_ISTNIEJA FROM PROD_POBIERZ_TYPY_WAG_01(:ID_PRODUCENT)");
+const QString SqlTypes = QStringLiteral("SELECT ID, NAZWA, DANE_ISTNIEJA FROM PROD_POBIERZ_TYPY_WAG_01(:ID_PRODUCENT)");
 
 void PrintRow(const char *what, const TTiming &tree, const TTiming &raw)
 {
-    std::printf("%-38s %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f\n", what, tree.Wall * 1000, raw.Wall * 1000,
-                tree.Cpu * 1000, raw.Cpu * 1000, tree.Wall / raw.Wall, tree.Cpu / raw.Cpu);
+    std::printf("%-38s %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f\n", what, tree.Wall * 1000, raw.Wall * 1000, tree.Cpu * 1000,
+                raw.Cpu * 1000, tree.Wall / raw.Wall, tree.Cpu / raw.Cpu);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ BEGIN
   END
 END^
 SET TERM ; ^
-)").arg(total));
+)")
+                   .arg(total));
 }
 
 struct TRound {
@@ -87,9 +88,11 @@ TRound RawFetch(TEventManager &m)
     q.ParamByName("DATA_DO").SetDateTime(m.WindowEnd());
     q.ParamByName("DATA_OD").SetDateTime(m.WindowStart());
     q.Open();
-    const int f[] = {q.FieldIndex("ID"), q.FieldIndex("ID_TYP"), q.FieldIndex("ID_STATUS"), q.FieldIndex("DATA"),
-                     q.FieldIndex("TYP_NAZWA"), q.FieldIndex("STATUS_NAZWA"), q.FieldIndex("INDEX_IKONY"),
-                     q.FieldIndex("PRZYPOMNIENIE_DNI"), q.FieldIndex("ID_WAGA"), q.FieldIndex("ID_AUTOR"),
+    const int f[] = {q.FieldIndex("ID"),          q.FieldIndex("ID_TYP"),
+                     q.FieldIndex("ID_STATUS"),   q.FieldIndex("DATA"),
+                     q.FieldIndex("TYP_NAZWA"),   q.FieldIndex("STATUS_NAZWA"),
+                     q.FieldIndex("INDEX_IKONY"), q.FieldIndex("PRZYPOMNIENIE_DNI"),
+                     q.FieldIndex("ID_WAGA"),     q.FieldIndex("ID_AUTOR"),
                      q.FieldIndex("NR_SUBIEKT")};
     qint64 sink = 0;
     while (q.Next()) {
@@ -184,8 +187,8 @@ int main(int argc, char *argv[])
         m.TreeModel()->Clear();
         const size_t empty = HeapInUse();
         const double perTenThousand = rows > 0 ? double(filled - empty) * 10000.0 / double(rows) : 0;
-        std::printf("tree memory:               %.0f KiB per 10,000 rows (%.0f bytes a row)\n",
-                    perTenThousand / 1024.0, perTenThousand / 10000.0);
+        std::printf("tree memory:               %.0f KiB per 10,000 rows (%.0f bytes a row)\n", perTenThousand / 1024.0,
+                    perTenThousand / 10000.0);
         m.RefreshEventTree();
         c.Detach();
         TFbConnection dropper;

@@ -27,7 +27,7 @@
 
 namespace {
 
-const char* ProcedureScript = R"(
+const char *ProcedureScript = R"(
 SET TERM ^ ;
 CREATE PROCEDURE BENCH_ROWS (N INTEGER)
 RETURNS (ID INTEGER, NAZWA VARCHAR(100), KWOTA NUMERIC(18,2), ZMIANA TIMESTAMP)
@@ -48,7 +48,7 @@ END^
 SET TERM ; ^
 )";
 
-const char* Sql = "SELECT ID, NAZWA, KWOTA, ZMIANA FROM BENCH_ROWS(:N)";
+const char *Sql = "SELECT ID, NAZWA, KWOTA, ZMIANA FROM BENCH_ROWS(:N)";
 
 double ThreadCpuSeconds()
 {
@@ -57,8 +57,7 @@ double ThreadCpuSeconds()
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-struct TResult
-{
+struct TResult {
     double seconds = 0;
     double cpuSeconds = 0;
     qint64 rows = 0;
@@ -68,7 +67,8 @@ struct TResult
 };
 
 // Times one reading function.
-template<class F> TResult Measure(F&& read)
+template <class F>
+TResult Measure(F &&read)
 {
     QElapsedTimer timer;
     timer.start();
@@ -80,7 +80,7 @@ template<class F> TResult Measure(F&& read)
 }
 
 // As a manager reads a list: names resolved once, every column converted.
-TResult ReadThroughQuery(TFbConnection& connection, int rows)
+TResult ReadThroughQuery(TFbConnection &connection, int rows)
 {
     TResult r;
     TFbTransaction tr(connection, QStringLiteral("list"), true);
@@ -103,7 +103,7 @@ TResult ReadThroughQuery(TFbConnection& connection, int rows)
 }
 
 // The same, looking every column up by name on every row.
-TResult ReadByName(TFbConnection& connection, int rows)
+TResult ReadByName(TFbConnection &connection, int rows)
 {
     TResult r;
     TFbTransaction tr(connection, QStringLiteral("list"), true);
@@ -122,18 +122,18 @@ TResult ReadByName(TFbConnection& connection, int rows)
 }
 
 // The floor: the client's own calls, values taken straight from the buffer.
-TResult ReadRaw(TFbConnection& connection, int rows)
+TResult ReadRaw(TFbConnection &connection, int rows)
 {
     using namespace Firebird;
     TResult r;
-    IMaster* master = fb_get_master_interface();
+    IMaster *master = fb_get_master_interface();
     ThrowStatusWrapper status(master->getStatus());
-    IAttachment* att = connection.Attachment();
-    ITransaction* tra = att->startTransaction(&status, 0, nullptr);
-    const char* sql = "SELECT ID, NAZWA, KWOTA, ZMIANA FROM BENCH_ROWS(?)";
-    IStatement* stmt = att->prepare(&status, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* in = stmt->getInputMetadata(&status);
-    IMessageMetadata* out = stmt->getOutputMetadata(&status);
+    IAttachment *att = connection.Attachment();
+    ITransaction *tra = att->startTransaction(&status, 0, nullptr);
+    const char *sql = "SELECT ID, NAZWA, KWOTA, ZMIANA FROM BENCH_ROWS(?)";
+    IStatement *stmt = att->prepare(&status, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata *in = stmt->getInputMetadata(&status);
+    IMessageMetadata *out = stmt->getOutputMetadata(&status);
     std::vector<unsigned char> inBuf(in->getMessageLength(&status));
     std::memcpy(inBuf.data() + in->getOffset(&status, 0), &rows, sizeof(int));
     const short notNull = 0;
@@ -143,7 +143,7 @@ TResult ReadRaw(TFbConnection& connection, int rows)
     const unsigned nameOff = out->getOffset(&status, 1);
     const unsigned amountOff = out->getOffset(&status, 2);
     const unsigned changedOff = out->getOffset(&status, 3);
-    IResultSet* rs = stmt->openCursor(&status, tra, in, inBuf.data(), out, 0);
+    IResultSet *rs = stmt->openCursor(&status, tra, in, inBuf.data(), out, 0);
     while (rs->fetchNext(&status, outBuf.data()) == IStatus::RESULT_OK) {
         int id;
         unsigned short nameLength;
@@ -167,7 +167,7 @@ TResult ReadRaw(TFbConnection& connection, int rows)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
@@ -189,29 +189,32 @@ int main(int argc, char** argv)
 
         std::printf("rows per round: %d, rounds: %d (best round counts)\n", rows, rounds);
         TResult raw, ours, byName;
-        auto better = [](const TResult& a, const TResult& b) { return a.CpuRate() > b.CpuRate(); };
+        auto better = [](const TResult &a, const TResult &b) { return a.CpuRate() > b.CpuRate(); };
         for (int i = 0; i < rounds; ++i) {
             const TResult a = Measure([&] { return ReadRaw(connection, rows); });
             const TResult b = Measure([&] { return ReadThroughQuery(connection, rows); });
             const TResult c = Measure([&] { return ReadByName(connection, rows); });
-            std::printf("round %d: raw %.0f, TFbQuery %.0f, by name %.0f rows per CPU second\n", i + 1,
-                        a.CpuRate(), b.CpuRate(), c.CpuRate());
+            std::printf("round %d: raw %.0f, TFbQuery %.0f, by name %.0f rows per CPU second\n", i + 1, a.CpuRate(),
+                        b.CpuRate(), c.CpuRate());
             if (a.rows != rows || b.rows != rows || c.rows != rows || b.checksum != c.checksum) {
                 std::fprintf(stderr, "row counts or values differ\n");
                 return 1;
             }
-            if (better(a, raw)) raw = a;
-            if (better(b, ours)) ours = b;
-            if (better(c, byName)) byName = c;
+            if (better(a, raw))
+                raw = a;
+            if (better(b, ours))
+                ours = b;
+            if (better(c, byName))
+                byName = c;
         }
         std::printf("%-34s %12s %12s %8s\n", "", "rows/CPU s", "rows/s", "ratio");
         std::printf("%-34s %12.0f %12.0f %8s\n", "raw IResultSet::fetchNext", raw.CpuRate(), raw.Rate(), "1.00");
         std::printf("%-34s %12.0f %12.0f %8.2f\n", "TFbQuery, indexes resolved once", ours.CpuRate(), ours.Rate(),
                     ours.CpuRate() / raw.CpuRate());
-        std::printf("%-34s %12.0f %12.0f %8.2f\n", "TFbQuery, FieldByName per row", byName.CpuRate(),
-                    byName.Rate(), byName.CpuRate() / raw.CpuRate());
+        std::printf("%-34s %12.0f %12.0f %8.2f\n", "TFbQuery, FieldByName per row", byName.CpuRate(), byName.Rate(),
+                    byName.CpuRate() / raw.CpuRate());
         connection.DropDatabase();
-    } catch (const TFbError& e) {
+    } catch (const TFbError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

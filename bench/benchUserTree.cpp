@@ -66,7 +66,9 @@ BEGIN
   END
 END^
 SET TERM ; ^
-)").arg(users).arg(events);
+)")
+                               .arg(users)
+                               .arg(events);
     TFbScript(conn).Run(script, QStringLiteral("bench data"));
 }
 
@@ -189,18 +191,19 @@ int main(int argc, char *argv[])
         }
         if (rawRows != tree->rowCount())
             Say(QStringLiteral("row counts differ: raw %1, tree %2").arg(rawRows).arg(tree->rowCount()));
-        Say(QStringLiteral("rows: %1 users, %2 with events in the window")
-                .arg(tree->rowCount())
-                .arg([&] {
-                    int n = 0;
-                    for (int r = 0; r < tree->rowCount(); ++r)
-                        n += tree->hasChildren(tree->index(r, 0)) ? 1 : 0;
-                    return n;
-                }()));
+        Say(QStringLiteral("rows: %1 users, %2 with events in the window").arg(tree->rowCount()).arg([&] {
+            int n = 0;
+            for (int r = 0; r < tree->rowCount(); ++r)
+                n += tree->hasChildren(tree->index(r, 0)) ? 1 : 0;
+            return n;
+        }()));
         const auto line = [&](const char *what, const std::vector<double> &wall, const std::vector<double> &cpu) {
             Say(QStringLiteral("%1 %2 s best, %3 s median of %4 (CPU %5 s best)")
-                    .arg(QLatin1String(what)).arg(Best(wall), 0, 'f', 3).arg(Median(wall), 0, 'f', 3)
-                    .arg(rounds).arg(Best(cpu), 0, 'f', 3));
+                    .arg(QLatin1String(what))
+                    .arg(Best(wall), 0, 'f', 3)
+                    .arg(Median(wall), 0, 'f', 3)
+                    .arg(rounds)
+                    .arg(Best(cpu), 0, 'f', 3));
         };
         line("raw fetch of UZYTK_POBIERZ_LISTE_01:", raw, rawCpu);
         line("RefreshUserTree:                    ", refresh, refreshCpu);
@@ -220,7 +223,9 @@ int main(int argc, char *argv[])
         }
         QApplication::processEvents();
         Say(QStringLiteral("expanding %1 users in the view: %2 ms (%3 ms each, %4 events)")
-                .arg(expandCount).arg(t.elapsed()).arg(double(t.elapsed()) / qMax(1, expandCount), 0, 'f', 2)
+                .arg(expandCount)
+                .arg(t.elapsed())
+                .arg(double(t.elapsed()) / qMax(1, expandCount), 0, 'f', 2)
                 .arg(expandedEvents));
         view.collapseAll();
 
@@ -258,7 +263,9 @@ int main(int argc, char *argv[])
                 loaded += big.rowCount(u);
             }
             Say(QStringLiteral("model from memory: %1 users, %2 event nodes built in %3 ms")
-                    .arg(big.rowCount()).arg(loaded).arg(t.elapsed()));
+                    .arg(big.rowCount())
+                    .arg(loaded)
+                    .arg(t.elapsed()));
 
             t.restart();
             qint64 calls = 0;
@@ -272,11 +279,15 @@ int main(int argc, char *argv[])
             }
             const qint64 ns = t.nsecsElapsed();
             Say(QStringLiteral("data() over every node and column: %1 calls, %2 ns per index() + data()")
-                    .arg(calls).arg(double(ns) / qMax<qint64>(1, calls), 0, 'f', 0));
+                    .arg(calls)
+                    .arg(double(ns) / qMax<qint64>(1, calls), 0, 'f', 0));
             for (int column = 0; column < TUserTreeModel::ColumnCount; ++column) {
                 t.restart();
                 big.sort(column, column == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
-                Say(QStringLiteral("sorting by column %1 with %2 event nodes: %3 ms").arg(column).arg(loaded).arg(t.elapsed()));
+                Say(QStringLiteral("sorting by column %1 with %2 event nodes: %3 ms")
+                        .arg(column)
+                        .arg(loaded)
+                        .arg(t.elapsed()));
             }
         }
 

@@ -63,8 +63,8 @@ TMessageResult Show(TMessageFace face, const QString &text, const QString &detai
 } // namespace
 
 TFormAppMessages::TFormAppMessages(TMessageFace face, const QString &text, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
-    , FFace(face)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      FFace(face)
 {
     setObjectName(QStringLiteral("TFormAppMessages"));
     setWindowTitle(QStringLiteral("Tremola"));

@@ -85,8 +85,8 @@ TFormConfig::TFormConfig(TIniManager *ini, int userType, QObject *mainWindow, QW
 
     // A limited-access user does not choose these.
     const bool limited = FUserType == utLimitedAccess;
-    for (QWidget *w : std::initializer_list<QWidget *>{FLoadUsers, FDontLoadInactive, FCustLikeConf,
-                                                        FProdLikeConf, FRemindsOnlyAdmin})
+    for (QWidget *w : std::initializer_list<QWidget *>{FLoadUsers, FDontLoadInactive, FCustLikeConf, FProdLikeConf,
+                                                       FRemindsOnlyAdmin})
         w->setVisible(!limited);
 
     Retranslate();

@@ -196,9 +196,7 @@ void TFormConfigDb::TestClick()
         ShowConnectFailure(strtxtMainConfig_002, FDatabase->LastError());
         SafeSetFocus(FAlias);
         break;
-    default:
-        ShowInfoMessage(strtxtMainConfig_003);
-        break;
+    default: ShowInfoMessage(strtxtMainConfig_003); break;
     }
 }
 

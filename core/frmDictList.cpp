@@ -37,8 +37,8 @@ TFormDictList *TFormDictList::Instance(const char *listWindow)
     return OpenLists().value(QString::fromLatin1(listWindow));
 }
 
-TFormDictList::TFormDictList(const TDictKind &kind, std::shared_ptr<TDictSource> source, bool browsing,
-                             qint32 idToShow, QObject *receiver, QWidget *parent)
+TFormDictList::TFormDictList(const TDictKind &kind, std::shared_ptr<TDictSource> source, bool browsing, qint32 idToShow,
+                             QObject *receiver, QWidget *parent)
     : QDialog(parent), FKind(kind), FSource(std::move(source)), FBrowsing(browsing), FReceiver(receiver)
 {
     OpenLists().insert(QString::fromLatin1(FKind.ListWindow), this);

@@ -143,9 +143,8 @@ void TzorProgress::ShowProgress(const QString &text, bool cancelVisible)
     // Long loads ask the window's cancel label, the only control the user
     // can reach while they run.
     if (cancelVisible)
-        TLoadPump::SetCancelSource(&TzorProgress::IsProgressCancelled, [](QObject *receiver) {
-            return g_window && receiver == g_window->LabelCancel();
-        });
+        TLoadPump::SetCancelSource(&TzorProgress::IsProgressCancelled,
+                                   [](QObject *receiver) { return g_window && receiver == g_window->LabelCancel(); });
     else
         TLoadPump::SetCancelSource({}, {});
     if (!text.isEmpty())

@@ -12,8 +12,7 @@ const char *TIniXml::EmptyFileText()
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION>\n</CONFIGURATION>\n";
 }
 
-TIniXml::TIniXml(const QString &fileName)
-    : FFileName(fileName.trimmed())
+TIniXml::TIniXml(const QString &fileName) : FFileName(fileName.trimmed())
 {
     if (FFileName.isEmpty())
         return;
@@ -68,8 +67,8 @@ bool TIniXml::HasKey(const QString &section, const QString &key) const
 {
     if (!FUsable)
         return false;
-    const QDomElement parent = section.isEmpty() ? FDoc.documentElement()
-                                                 : FDoc.documentElement().firstChildElement(section);
+    const QDomElement parent =
+        section.isEmpty() ? FDoc.documentElement() : FDoc.documentElement().firstChildElement(section);
     return !parent.isNull() && !parent.firstChildElement(key).isNull();
 }
 

@@ -6,8 +6,7 @@
 
 TModuleCommonFunctions::TModuleCommonFunctions(TFbConnection &connection)
     : FTrans(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransCommonManager")))
-{
-}
+{}
 
 TModuleCommonFunctions::~TModuleCommonFunctions() = default;
 
@@ -80,9 +79,11 @@ QString TModuleCommonFunctions::GetUserName(qint32 id)
 
 std::unique_ptr<TScaleTree> ReadScaleNode(TFbTransaction &tr, qint32 id)
 {
-    TFbQuery q(tr, QStringLiteral(
-        "SELECT ID_WYJ, ID_TYP, ID_RODZAJ, ID_PRODUCENT, ID_KLIENT, ID_MIASTO, ID_ADRES, TYP, RODZAJ, PRODUCENT, "
-        "KLIENT, MIASTO, NR_SUBIEKT FROM WAGA_POBIERZ_BY_ID_01(:ID)"));
+    TFbQuery q(
+        tr,
+        QStringLiteral(
+            "SELECT ID_WYJ, ID_TYP, ID_RODZAJ, ID_PRODUCENT, ID_KLIENT, ID_MIASTO, ID_ADRES, TYP, RODZAJ, PRODUCENT, "
+            "KLIENT, MIASTO, NR_SUBIEKT FROM WAGA_POBIERZ_BY_ID_01(:ID)"));
     q.ParamByName("ID").SetInt(id);
     q.Open();
     std::unique_ptr<TScaleTree> node;
@@ -129,8 +130,8 @@ TCustomerTypeRec TModuleCommonFunctions::GetCustomerType(qint32 id)
 TEventStatusRec TModuleCommonFunctions::GetEventStatus(qint32 id)
 {
     return FbRun(*FTrans, TEventStatusRec(), [&] {
-        TFbQuery q(*FTrans, QStringLiteral(
-            "SELECT NAZWA, PRZYPOMNIENIE_DNI, INDEX_IKONY FROM ZDARZ_POBIERZ_STATUS_BY_ID(:ID)"));
+        TFbQuery q(*FTrans,
+                   QStringLiteral("SELECT NAZWA, PRZYPOMNIENIE_DNI, INDEX_IKONY FROM ZDARZ_POBIERZ_STATUS_BY_ID(:ID)"));
         q.ParamByName("ID").SetInt(id);
         q.Open();
         TEventStatusRec r;
@@ -146,8 +147,8 @@ TEventStatusRec TModuleCommonFunctions::GetEventStatus(qint32 id)
 bool TModuleCommonFunctions::UserSeesCustomer(qint32 customerId, qint32 userId)
 {
     return FbRun(*FTrans, false, [&] {
-        TFbQuery q(*FTrans, QStringLiteral(
-            "SELECT UZYTKOWNIK_OK FROM KLIENT_SPRAWDZ_UZYTKOWNIKA(:ID_KLIENT, :ID_UZYTKOWNIK)"));
+        TFbQuery q(*FTrans,
+                   QStringLiteral("SELECT UZYTKOWNIK_OK FROM KLIENT_SPRAWDZ_UZYTKOWNIKA(:ID_KLIENT, :ID_UZYTKOWNIK)"));
         q.ParamByName("ID_KLIENT").SetInt(customerId);
         q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
         q.Open();

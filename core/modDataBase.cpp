@@ -111,7 +111,8 @@ bool TModuleDataBase::WriteParamsFile(const QString &path, const TRemoteParams &
     QFile f(path);
     // It holds the server password: owner only, made so and kept so.
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, ownerOnly) || !f.setPermissions(ownerOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, ownerOnly)
+        || !f.setPermissions(ownerOnly))
         return false;
     QTextStream out(&f);
     out << "Tremola DB\n";
@@ -182,8 +183,7 @@ TConnectFailure TModuleDataBase::Classify(const TFbError &e, bool local, qint64 
         // The client gives up a silent server with one of these once the
         // connect timeout has passed.
         const bool timedOut = timeoutSeconds > 0 && elapsedMs >= qint64(timeoutSeconds) * 1000 - 250;
-        if (timedOut
-            && (e.HasCode(isc_connect_reject) || e.HasCode(isc_network_error) || e.HasCode(isc_net_read_err)))
+        if (timedOut && (e.HasCode(isc_connect_reject) || e.HasCode(isc_network_error) || e.HasCode(isc_net_read_err)))
             return TConnectFailure::NoAnswer;
     }
     // The database file, opened here or by the server.
@@ -196,17 +196,12 @@ TConnectFailure TModuleDataBase::Classify(const TFbError &e, bool local, qint64 
     if (e.HasCode(isc_io_error)) {
         switch (e.OsError()) {
         case ENOENT:
-        case ENOTDIR:
-            return TConnectFailure::FileMissing;
+        case ENOTDIR: return TConnectFailure::FileMissing;
         case EACCES:
-        case EPERM:
-            return TConnectFailure::NoAccess;
-        case EROFS:
-            return TConnectFailure::ReadOnly;
-        case EISDIR:
-            return TConnectFailure::NotADatabase;
-        default:
-            break;
+        case EPERM: return TConnectFailure::NoAccess;
+        case EROFS: return TConnectFailure::ReadOnly;
+        case EISDIR: return TConnectFailure::NotADatabase;
+        default: break;
         }
         // Read errors and "file size is less than expected": cut short.
         if (e.HasCode(isc_io_read_err) || e.HasCode(isc_random))
@@ -230,10 +225,8 @@ int TModuleDataBase::Fail(TConnectFailure kind, const TFbConnectParams &params, 
     case TConnectFailure::ParamsFile:
     case TConnectFailure::HostUnknown:
     case TConnectFailure::NoServer:
-    case TConnectFailure::NoAnswer:
-        return TestNoServer;
-    default:
-        return TestNoDatabase;
+    case TConnectFailure::NoAnswer: return TestNoServer;
+    default: return TestNoDatabase;
     }
 }
 
@@ -330,18 +323,18 @@ TModuleDataBase::TLoginConnect TModuleDataBase::ConnectAtLogin(const QString &lo
             // Nothing to try: the connection is closed as by any attempt.
             CloseConnection();
             FLastError = TConnectError();
-            FLastError.Kind = FIni->DB_PARAMS_PATH.isEmpty() ? TConnectFailure::NoParamsFile
-                                                             : TConnectFailure::ParamsFile;
+            FLastError.Kind =
+                FIni->DB_PARAMS_PATH.isEmpty() ? TConnectFailure::NoParamsFile : TConnectFailure::ParamsFile;
             FLastError.Database = FIni->DB_PARAMS_PATH; // the parameters file
             zorLog::Write(QStringLiteral("connect"),
                           FIni->DB_PARAMS_PATH.isEmpty()
                               ? QStringLiteral("remote mode without a connection parameters file")
                               : QStringLiteral("connection parameters file %1 is missing or names no server and "
-                                               "database").arg(FIni->DB_PARAMS_PATH));
+                                               "database")
+                                    .arg(FIni->DB_PARAMS_PATH));
             return TLoginConnect::FailedRemote;
         }
-        return ConnectRemote(p.Server, p.Database, p.Password) ? TLoginConnect::Connected
-                                                               : TLoginConnect::FailedRemote;
+        return ConnectRemote(p.Server, p.Database, p.Password) ? TLoginConnect::Connected : TLoginConnect::FailedRemote;
     }
     return ConnectLocal(localDatabaseFile) ? TLoginConnect::Connected : TLoginConnect::FailedLocal;
 }
@@ -387,8 +380,8 @@ void TModuleDataBase::KeepAlive()
     }
     if (IsConnected())
         FbRunVoid(*FTransKeepAlive, [this] {
-        TFbQuery q(*FTransKeepAlive, QStringLiteral("EXECUTE PROCEDURE TEST_UTRZYMANIE_POLACZENIA"));
-        q.Execute();
-    });
+            TFbQuery q(*FTransKeepAlive, QStringLiteral("EXECUTE PROCEDURE TEST_UTRZYMANIE_POLACZENIA"));
+            q.Execute();
+        });
     FKeepAlive->start();
 }

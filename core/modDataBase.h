@@ -24,20 +24,20 @@ struct TRemoteParams {
 // Why the latest connection attempt failed, as far as the user can act on it.
 enum class TConnectFailure {
     None,
-    Cancelled,     // the user gave up waiting
-    NoParamsFile,  // remote mode, but no connection parameters file is named
-    ParamsFile,    // the parameters file is missing or names no server and database
-    FileMissing,   // the database file does not exist (here or on the server)
-    NoAccess,      // the file may not be opened by this user
-    NotADatabase,  // the file is something else
-    Damaged,       // the file is cut short or damaged
-    ReadOnly,      // the file can be read but not written
-    InUse,         // another program (or a server) has the file open
-    HostUnknown,   // the server's name is not known
-    NoServer,      // nothing accepts connections at the server's address and port
-    NoAnswer,      // the server did not answer within the connect timeout
-    Refused,       // the server refused the user name or the server password
-    Other,         // anything else: the engine's text says what
+    Cancelled,    // the user gave up waiting
+    NoParamsFile, // remote mode, but no connection parameters file is named
+    ParamsFile,   // the parameters file is missing or names no server and database
+    FileMissing,  // the database file does not exist (here or on the server)
+    NoAccess,     // the file may not be opened by this user
+    NotADatabase, // the file is something else
+    Damaged,      // the file is cut short or damaged
+    ReadOnly,     // the file can be read but not written
+    InUse,        // another program (or a server) has the file open
+    HostUnknown,  // the server's name is not known
+    NoServer,     // nothing accepts connections at the server's address and port
+    NoAnswer,     // the server did not answer within the connect timeout
+    Refused,      // the server refused the user name or the server password
+    Other,        // anything else: the engine's text says what
 };
 
 struct TConnectError {

@@ -91,7 +91,10 @@ constexpr qint32 Correspondence = 2;
 constexpr qint32 HeadOffice = 3;
 // Neither can be chosen for another address, nor can an address of these
 // types be deleted or change its type.
-constexpr bool IsFixed(qint32 typeId) { return typeId == ScaleInstallation || typeId == HeadOffice; }
+constexpr bool IsFixed(qint32 typeId)
+{
+    return typeId == ScaleInstallation || typeId == HeadOffice;
+}
 } // namespace zorAddressType
 
 // Event types kept for the records of scales, and the fixed statuses.
@@ -118,5 +121,8 @@ constexpr qint32 UnknownSource = 1;
 // Dictionary rows with an id up to this one are system rows: list windows
 // neither edit nor delete them.
 constexpr qint32 LastId = 10;
-constexpr bool IsSystem(qint32 id) { return id <= LastId; }
+constexpr bool IsSystem(qint32 id)
+{
+    return id <= LastId;
+}
 } // namespace zorSystemRow

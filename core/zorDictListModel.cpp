@@ -4,8 +4,7 @@
 
 TDictListModel::TDictListModel(const QByteArrayList &headingIds, QObject *parent)
     : QAbstractTableModel(parent), FHeadingIds(headingIds)
-{
-}
+{}
 
 void TDictListModel::SetRows(const QList<TDictRow> &rows)
 {

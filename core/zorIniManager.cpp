@@ -8,8 +8,7 @@
 
 using namespace zorIniKeys;
 
-TIniManager::TIniManager(const QString &fileName)
-    : FileName(fileName)
+TIniManager::TIniManager(const QString &fileName) : FileName(fileName)
 {
     SetDefaults();
 }
@@ -150,12 +149,12 @@ TIniManager::TLoad TIniManager::LoadSettings()
     LANGUAGE_IDX = ini.ReadInteger(LANGUAGE, QStringLiteral("LANGUAGE_IDX"));
     // Written only when set: its absence adds nothing to the file.
     SERVER_PASSWORD = ini.HasKey(DATABASE, QStringLiteral("SERVER_PASSWORD"))
-        ? ini.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"))
-        : QString();
+                          ? ini.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"))
+                          : QString();
     // Optional as well: without it (or with a value below 1) the default.
     CONNECT_TIMEOUT = ini.HasKey(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
-        ? ini.ReadInteger(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
-        : 0;
+                          ? ini.ReadInteger(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
+                          : 0;
     if (CONNECT_TIMEOUT < 1)
         CONNECT_TIMEOUT = DefaultConnectTimeout;
     FStoredLoadUsers = LOAD_USERS;
@@ -194,8 +193,8 @@ bool TIniManager::SaveOptions(const TIniOptions &o)
     if (!QFile::exists(FileName))
         return false;
     TIniXml ini(FileName);
-    const bool ok = ini.IsUsable()
-        && ini.WriteBool(QStringLiteral("LOAD_CUSTOMERS"), o.LOAD_CUSTOMERS, LOADING_DATA)
+    const bool ok =
+        ini.IsUsable() && ini.WriteBool(QStringLiteral("LOAD_CUSTOMERS"), o.LOAD_CUSTOMERS, LOADING_DATA)
         && ini.WriteBool(QStringLiteral("LOAD_PRODUCERS"), o.LOAD_PRODUCERS, LOADING_DATA)
         && ini.WriteBool(QStringLiteral("LOAD_EVENTS"), o.LOAD_EVENTS, LOADING_DATA)
         && ini.WriteBool(QStringLiteral("LOAD_USERS"), o.LOAD_USERS, LOADING_DATA)
@@ -232,17 +231,16 @@ bool TIniManager::SaveOptions(const TIniOptions &o)
     return true;
 }
 
-bool TIniManager::SaveDatabaseSettings(bool isLocal, const QString &host,
-                                       const QString &paramsPath, const QString &alias)
+bool TIniManager::SaveDatabaseSettings(bool isLocal, const QString &host, const QString &paramsPath,
+                                       const QString &alias)
 {
     if (!QFile::exists(FileName))
         return false;
     TIniXml ini(FileName);
-    const bool ok = ini.IsUsable()
-        && ini.WriteBool(QStringLiteral("DB_IS_LOCAL"), isLocal, DATABASE)
-        && ini.WriteString(QStringLiteral("IP_HOST"), host, DATABASE)
-        && ini.WriteString(QStringLiteral("ALIAS"), alias, DATABASE)
-        && ini.WriteString(QStringLiteral("DB_PARAMS_PATH"), paramsPath, DATABASE);
+    const bool ok = ini.IsUsable() && ini.WriteBool(QStringLiteral("DB_IS_LOCAL"), isLocal, DATABASE)
+                    && ini.WriteString(QStringLiteral("IP_HOST"), host, DATABASE)
+                    && ini.WriteString(QStringLiteral("ALIAS"), alias, DATABASE)
+                    && ini.WriteString(QStringLiteral("DB_PARAMS_PATH"), paramsPath, DATABASE);
     if (!ok || !ini.Save()) {
         ini.Discard();
         return false;

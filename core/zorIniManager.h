@@ -58,8 +58,7 @@ public:
     // program ends, while Options() and every save keep the stored value.
     void SwitchOffUsersForSession();
     bool SaveOptions(const TIniOptions &options);
-    bool SaveDatabaseSettings(bool isLocal, const QString &host,
-                              const QString &paramsPath, const QString &alias);
+    bool SaveDatabaseSettings(bool isLocal, const QString &host, const QString &paramsPath, const QString &alias);
     bool SaveLastLogin(const QString &login);
 
     TIniOptions Options() const;

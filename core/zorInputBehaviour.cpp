@@ -7,11 +7,10 @@
 
 TInputBehaviour::TInputBehaviour(QWidget *window, QAbstractButton *ok, QAbstractButton *cancel)
     : QObject(window), FOk(ok), FCancel(cancel)
-{
-}
+{}
 
-TInputBehaviour *TInputBehaviour::Install(QWidget *window, const QList<QWidget *> &fields,
-                                          QAbstractButton *ok, QAbstractButton *cancel)
+TInputBehaviour *TInputBehaviour::Install(QWidget *window, const QList<QWidget *> &fields, QAbstractButton *ok,
+                                          QAbstractButton *cancel)
 {
     auto *b = new TInputBehaviour(window, ok, cancel);
     for (QWidget *f : fields)
@@ -99,8 +98,7 @@ bool TInputBehaviour::eventFilter(QObject *o, QEvent *e)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

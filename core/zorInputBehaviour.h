@@ -21,8 +21,8 @@ public:
 
     // The fields in Enter order; OK is clicked by Enter in the last one and
     // Cancel by Esc in any of them. Either button may be null.
-    static TInputBehaviour *Install(QWidget *window, const QList<QWidget *> &fields,
-                                    QAbstractButton *ok, QAbstractButton *cancel);
+    static TInputBehaviour *Install(QWidget *window, const QList<QWidget *> &fields, QAbstractButton *ok,
+                                    QAbstractButton *cancel);
 
     // Enter in `from` moves to `to` instead of the next field.
     void SetNext(QWidget *from, QWidget *to);

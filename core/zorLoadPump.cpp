@@ -24,10 +24,8 @@ bool IsUserInput(QEvent::Type type)
     case QEvent::TouchEnd:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
+    case QEvent::ContextMenu: return true;
+    default: return false;
     }
 }
 

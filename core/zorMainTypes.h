@@ -184,7 +184,7 @@ struct TScaleTypeTree {
     qint32 TypeId = 0;
     QString Name;
     TTreeNodeHandle Node = nullptr;
-    bool HasScales = false;      // the server counted one scale or more
+    bool HasScales = false; // the server counted one scale or more
     bool ChildrenLoaded = false;
 
     // A type with scales gets one empty child so that it can be expanded.

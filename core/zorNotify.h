@@ -16,7 +16,8 @@ public:
         return static_cast<QEvent::Type>(type);
     }
     TZorMessageEvent(int msg, qintptr wParam, qintptr lParam)
-        : QEvent(EventType()), Msg(msg), WParam(wParam), LParam(lParam) {}
+        : QEvent(EventType()), Msg(msg), WParam(wParam), LParam(lParam)
+    {}
 
     const int Msg;
     const qintptr WParam;

@@ -14,16 +14,16 @@
 
 enum class TOutcomeStatus {
     Ok,
-    DuplicateName,     // another record has the name (or name pair)
-    DuplicateNip,      // another party has the tax number
-    DuplicateLogin,    // another user has the login, or it is reserved
+    DuplicateName,      // another record has the name (or name pair)
+    DuplicateNip,       // another party has the tax number
+    DuplicateLogin,     // another user has the login, or it is reserved
     LoginNeedsPassword, // a changed login needs a new password
-    NotAuthor,         // the user may not change another user's record
-    HasScales,         // refused: the party still has scales
-    InUse,             // refused: other records refer to it
-    NotFound,          // no record of that id (deleted meanwhile)
-    Refused,           // the server refused the values (blank name, system row)
-    ServerError,       // the call failed; ErrorText holds the server's words
+    NotAuthor,          // the user may not change another user's record
+    HasScales,          // refused: the party still has scales
+    InUse,              // refused: other records refer to it
+    NotFound,           // no record of that id (deleted meanwhile)
+    Refused,            // the server refused the values (blank name, system row)
+    ServerError,        // the call failed; ErrorText holds the server's words
 };
 
 struct TOutcome {
@@ -49,7 +49,7 @@ struct TOutcome {
 
 // FbRun for saves and deletes: body returns the outcome of a call that
 // went through; a call that failed answers ServerFailure().
-template<class F>
+template <class F>
 TOutcome FbRunOutcome(TFbTransaction &transaction, F &&body) noexcept
 {
     const std::optional<TOutcome> result =

@@ -43,8 +43,7 @@ QByteArray Salt(const QString &login, const QString &databaseSalt)
 
 QString Digest(const QString &login, const QString &password, const QString &databaseSalt)
 {
-    return QString::fromLatin1(
-        Pbkdf2Sha256(password.toUtf8(), Salt(login, databaseSalt), Iterations, 32).toBase64());
+    return QString::fromLatin1(Pbkdf2Sha256(password.toUtf8(), Salt(login, databaseSalt), Iterations, 32).toBase64());
 }
 
 QString ForServer(const QString &login, const QString &password, const QString &databaseSalt)

@@ -10,8 +10,7 @@ namespace zorPaths {
 
 QString DataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Tremola");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tremola");
 }
 
 QString SettingsFile()
@@ -43,8 +42,8 @@ QString ProgramFolder(const QString &name)
 }
 
 namespace {
-constexpr QFileDevice::Permissions OwnerFolder
-    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 bool EnsurePrivateFolder(const QString &path)
 {
@@ -60,7 +59,8 @@ bool EnsurePrivateFolder(const QString &path)
 bool EnsureDataFolders()
 {
     return QDir().mkpath(QFileInfo(DataFolder()).absolutePath()) && EnsurePrivateFolder(DataFolder())
-        && EnsurePrivateFolder(DataFolder() + QStringLiteral("/Database")) && EnsurePrivateFolder(FileUpdateFolder());
+           && EnsurePrivateFolder(DataFolder() + QStringLiteral("/Database"))
+           && EnsurePrivateFolder(FileUpdateFolder());
 }
 
 bool MakeOwnerOnly(const QString &file)

@@ -4,8 +4,7 @@
 
 TProgressThread::TProgressThread(QObject *context, std::function<void()> repaint)
     : FContext(context), FRepaint(std::move(repaint))
-{
-}
+{}
 
 TProgressThread::~TProgressThread()
 {
@@ -26,11 +25,14 @@ void TProgressThread::run()
     while (!FStop) {
         if (!FPending.exchange(true)) {
             ++FRequests;
-            QMetaObject::invokeMethod(FContext, [this] {
-                FPending = false;
-                if (FRepaint)
-                    FRepaint();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                FContext,
+                [this] {
+                    FPending = false;
+                    if (FRepaint)
+                        FRepaint();
+                },
+                Qt::QueuedConnection);
         }
         FWake.wait(&FMutex, 100);
     }

@@ -76,27 +76,13 @@ TReportDataSet TReportDataSet::FromQuery(const QString &name, TFbQuery &query)
                 break;
             case SQL_FLOAT:
             case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-                row.append(f.AsDouble());
-                break;
-            case SQL_TIMESTAMP:
-                row.append(f.AsDateTime());
-                break;
-            case SQL_TYPE_DATE:
-                row.append(f.AsDate());
-                break;
-            case SQL_TYPE_TIME:
-                row.append(f.AsTime());
-                break;
-            case SQL_BOOLEAN:
-                row.append(f.AsBool());
-                break;
-            case SQL_BLOB:
-                row.append(c.subType == 1 ? QVariant(f.AsBlobText()) : QVariant(f.AsBytes()));
-                break;
-            default:
-                row.append(f.AsString());
-                break;
+            case SQL_D_FLOAT: row.append(f.AsDouble()); break;
+            case SQL_TIMESTAMP: row.append(f.AsDateTime()); break;
+            case SQL_TYPE_DATE: row.append(f.AsDate()); break;
+            case SQL_TYPE_TIME: row.append(f.AsTime()); break;
+            case SQL_BOOLEAN: row.append(f.AsBool()); break;
+            case SQL_BLOB: row.append(c.subType == 1 ? QVariant(f.AsBlobText()) : QVariant(f.AsBytes())); break;
+            default: row.append(f.AsString()); break;
             }
         }
         ds.Rows.append(row);
@@ -157,8 +143,7 @@ QString FormatValue(const QVariant &v, const QString &format)
         const QDate d = v.toDate();
         return d.isValid() ? d.toString(format.isEmpty() ? QStringLiteral("yyyy-MM-dd") : format) : QString();
     }
-    case QMetaType::QTime:
-        return v.toTime().toString(format.isEmpty() ? QStringLiteral("hh:mm") : format);
+    case QMetaType::QTime: return v.toTime().toString(format.isEmpty() ? QStringLiteral("hh:mm") : format);
     case QMetaType::Double:
     case QMetaType::Float: {
         bool ok = false;
@@ -168,8 +153,7 @@ QString FormatValue(const QVariant &v, const QString &format)
             return locale.toString(v.toDouble(), 'f', decimals);
         return locale.toString(v.toDouble(), 'g', 15);
     }
-    default:
-        return v.toString();
+    default: return v.toString();
     }
 }
 
@@ -346,8 +330,8 @@ void TReport::Parse()
             continue;
         }
         const bool section = keyword == QLatin1String("HEADER") || keyword == QLatin1String("FOOTER");
-        const TNode::TKind kind = keyword == QLatin1String("BAND") ? TNode::Band
-                                  : keyword == QLatin1String("IF") ? TNode::If
+        const TNode::TKind kind = keyword == QLatin1String("BAND")    ? TNode::Band
+                                  : keyword == QLatin1String("IF")    ? TNode::If
                                   : keyword == QLatin1String("IFNOT") ? TNode::IfNot
                                                                       : TNode::Literal;
         if (!closing) {
@@ -433,12 +417,8 @@ QString TReport::RenderNodes(const QList<TNode> &nodes, QHash<QString, int> &row
     QString out;
     for (const TNode &n : nodes) {
         switch (n.Kind) {
-        case TNode::Literal:
-            out += n.Text;
-            break;
-        case TNode::Field:
-            out += FieldText(n.Text, n.Format, rows, page, pageCount);
-            break;
+        case TNode::Literal: out += n.Text; break;
+        case TNode::Field: out += FieldText(n.Text, n.Format, rows, page, pageCount); break;
         case TNode::If:
         case TNode::IfNot:
             if (Condition(n.Text) == (n.Kind == TNode::If))

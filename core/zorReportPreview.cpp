@@ -38,9 +38,8 @@ TzorReportPreview::TzorReportPreview(const TReport &report, QWidget *parent)
 
     FPreview = new QPrintPreviewWidget(FPrinter, this);
     FPreview->setObjectName(QStringLiteral("PreviewWidget"));
-    connect(FPreview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-        FReport.Render(printer);
-    });
+    connect(FPreview, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter *printer) { FReport.Render(printer); });
     connect(FPreview, &QPrintPreviewWidget::previewChanged, this, &TzorReportPreview::UpdatePageLabel);
 
     FBar = new QToolBar(this);
@@ -56,8 +55,10 @@ TzorReportPreview::TzorReportPreview(const TReport &report, QWidget *parent)
     FActSavePdf->setObjectName(QStringLiteral("actSavePdf"));
     FActSavePdf->setShortcut(QKeySequence::Save);
     FBar->addSeparator();
-    FActFirst = FBar->addAction(ThemeIcon("go-first", s, QStyle::SP_MediaSkipBackward), QString(), this,
-                                [this] { FPreview->setCurrentPage(1); UpdatePageLabel(); });
+    FActFirst = FBar->addAction(ThemeIcon("go-first", s, QStyle::SP_MediaSkipBackward), QString(), this, [this] {
+        FPreview->setCurrentPage(1);
+        UpdatePageLabel();
+    });
     FActPrevious = FBar->addAction(ThemeIcon("go-previous", s, QStyle::SP_ArrowBack), QString(), this, [this] {
         FPreview->setCurrentPage(FPreview->currentPage() - 1);
         UpdatePageLabel();
@@ -70,8 +71,10 @@ TzorReportPreview::TzorReportPreview(const TReport &report, QWidget *parent)
         FPreview->setCurrentPage(FPreview->currentPage() + 1);
         UpdatePageLabel();
     });
-    FActLast = FBar->addAction(ThemeIcon("go-last", s, QStyle::SP_MediaSkipForward), QString(), this,
-                               [this] { FPreview->setCurrentPage(FPreview->pageCount()); UpdatePageLabel(); });
+    FActLast = FBar->addAction(ThemeIcon("go-last", s, QStyle::SP_MediaSkipForward), QString(), this, [this] {
+        FPreview->setCurrentPage(FPreview->pageCount());
+        UpdatePageLabel();
+    });
     FBar->addSeparator();
     FActZoomIn = FBar->addAction(ThemeIcon("zoom-in", s, QStyle::SP_ArrowUp), QString(), FPreview,
                                  [this] { FPreview->zoomIn(); });
@@ -79,13 +82,13 @@ TzorReportPreview::TzorReportPreview(const TReport &report, QWidget *parent)
     FActZoomOut = FBar->addAction(ThemeIcon("zoom-out", s, QStyle::SP_ArrowDown), QString(), FPreview,
                                   [this] { FPreview->zoomOut(); });
     FActZoomOut->setShortcut(QKeySequence::ZoomOut);
-    FActFitWidth = FBar->addAction(ThemeIcon("zoom-fit-width", s, QStyle::SP_TitleBarMaxButton), QString(),
-                                   FPreview, [this] { FPreview->fitToWidth(); });
-    FActWholePage = FBar->addAction(ThemeIcon("zoom-fit-best", s, QStyle::SP_TitleBarNormalButton), QString(),
-                                    FPreview, [this] { FPreview->fitInView(); });
+    FActFitWidth = FBar->addAction(ThemeIcon("zoom-fit-width", s, QStyle::SP_TitleBarMaxButton), QString(), FPreview,
+                                   [this] { FPreview->fitToWidth(); });
+    FActWholePage = FBar->addAction(ThemeIcon("zoom-fit-best", s, QStyle::SP_TitleBarNormalButton), QString(), FPreview,
+                                    [this] { FPreview->fitInView(); });
     FBar->addSeparator();
-    FActClose = FBar->addAction(ThemeIcon("window-close", s, QStyle::SP_DialogCloseButton), QString(), this,
-                                &QDialog::reject);
+    FActClose =
+        FBar->addAction(ThemeIcon("window-close", s, QStyle::SP_DialogCloseButton), QString(), this, &QDialog::reject);
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -162,8 +165,7 @@ void TzorReportPreview::UpdatePageLabel()
 {
     const int count = FPreview->pageCount();
     const int page = count > 0 ? FPreview->currentPage() : 0;
-    FPageLabel->setText(strtxt_Report_027 + u' ' + QString::number(page) + strtxt_Report_028
-                        + QString::number(count));
+    FPageLabel->setText(strtxt_Report_027 + u' ' + QString::number(page) + strtxt_Report_028 + QString::number(count));
     FActFirst->setEnabled(page > 1);
     FActPrevious->setEnabled(page > 1);
     FActNext->setEnabled(page < count);
@@ -186,8 +188,8 @@ void TzorReportPreview::Retranslate()
     FActFitWidth->setText(zorTr("TzorReportPreview.FitWidth"));
     FActWholePage->setText(zorTr("TzorReportPreview.WholePage"));
     FActClose->setText(zorTr("TzorReportPreview.Close"));
-    for (QAction *a : {FActFirst, FActPrevious, FActNext, FActLast, FActZoomIn, FActZoomOut, FActFitWidth,
-                       FActWholePage})
+    for (QAction *a :
+         {FActFirst, FActPrevious, FActNext, FActLast, FActZoomIn, FActZoomOut, FActFitWidth, FActWholePage})
         a->setPriority(QAction::LowPriority); // icon only beside the text of the main actions
     UpdatePageLabel();
 }

@@ -41,8 +41,7 @@ bool LoadLanguage(int language, TLanguageFiles &into)
 {
     into.Files.clear();
     const QDir dir(QStringLiteral(":/i18n"));
-    const QStringList names =
-        dir.entryList({QStringLiteral("*_%1.qm").arg(Suffix(language))}, QDir::Files, QDir::Name);
+    const QStringList names = dir.entryList({QStringLiteral("*_%1.qm").arg(Suffix(language))}, QDir::Files, QDir::Name);
     if (!names.contains(QStringLiteral("catalogue_%1.qm").arg(Suffix(language))))
         return false;
     for (const QString &name : names) {

@@ -42,14 +42,29 @@ QString TextIn(int language, const QString &id);
 } // namespace zorResources
 
 // Window texts: the id is "<Window>.<control>", for example "TFormConfig.Caption".
-inline QString zorTr(const char *id) { return zorResources::Text(id); }
+inline QString zorTr(const char *id)
+{
+    return zorResources::Text(id);
+}
 
 // Fills "%s", "%d" and "%f" placeholders in order, as the catalogue texts use them.
 QString zorFormat(const QString &text, const QStringList &args);
-inline QString zorArgText(const QString &s) { return s; }
-inline QString zorArgText(const char *s) { return QString::fromUtf8(s); }
-inline QString zorArgText(int v) { return QString::number(v); }
-inline QString zorArgText(qint64 v) { return QString::number(v); }
+inline QString zorArgText(const QString &s)
+{
+    return s;
+}
+inline QString zorArgText(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+inline QString zorArgText(int v)
+{
+    return QString::number(v);
+}
+inline QString zorArgText(qint64 v)
+{
+    return QString::number(v);
+}
 template <typename... A>
 QString zorFormat(const QString &text, const A &...args)
 {

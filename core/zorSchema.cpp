@@ -38,7 +38,8 @@ TState Check(TFbConnection &connection, int *found)
 void WriteVersion(TFbConnection &connection)
 {
     TFbTransaction tr(connection, QStringLiteral("TransSchema"));
-    TFbQuery q(tr, QStringLiteral("UPDATE OR INSERT INTO SCHEMAT_WERSJA (ID, WERSJA) VALUES (1, :WERSJA) MATCHING (ID)"));
+    TFbQuery q(tr,
+               QStringLiteral("UPDATE OR INSERT INTO SCHEMAT_WERSJA (ID, WERSJA) VALUES (1, :WERSJA) MATCHING (ID)"));
     q.ParamByName("WERSJA").SetInt(Version);
     q.Execute();
     tr.Commit();
@@ -57,8 +58,8 @@ QString RecreateCommand(bool local, const QString &host, const QString &database
 QString IncompleteMessage(bool local, const QString &host, const QString &database, int language)
 {
     const QString name = local ? database : host + u':' + database;
-    const QString text = language > 0 ? zorResources::TextIn(language, QStringLiteral("strtxtSchema_001"))
-                                      : strtxtSchema_001;
+    const QString text =
+        language > 0 ? zorResources::TextIn(language, QStringLiteral("strtxtSchema_001")) : strtxtSchema_001;
     return zorFormat(text, name, RecreateCommand(local, host, database));
 }
 

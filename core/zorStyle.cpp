@@ -18,11 +18,10 @@ QString BarStyleSheet(TBarStyle style)
             "QToolButton:hover { border-color: #3d6bb3; background: #cfe0fc; }"
             "QToolButton:pressed { background: #a9c6f5; }");
     case TBarStyle::Flat:
-        return QStringLiteral(
-            "QToolBar { background: #ffffff; border: none; spacing: 2px; padding: 2px; }"
-            "QToolButton { border: none; padding: 3px 6px; background: transparent; }"
-            "QToolButton:hover { background: #e8e8e8; }"
-            "QToolButton:pressed { background: #d0d0d0; }");
+        return QStringLiteral("QToolBar { background: #ffffff; border: none; spacing: 2px; padding: 2px; }"
+                              "QToolButton { border: none; padding: 3px 6px; background: transparent; }"
+                              "QToolButton:hover { background: #e8e8e8; }"
+                              "QToolButton:pressed { background: #d0d0d0; }");
     case TBarStyle::Office2003:
         return QStringLiteral(
             "QToolBar { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #ddecfe, stop:1 #81a9e2);"
@@ -31,8 +30,7 @@ QString BarStyleSheet(TBarStyle style)
             "QToolButton:hover { border-color: #000080; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
             " stop:0 #fff4cc, stop:1 #ffd58c); }"
             "QToolButton:pressed { background: #fe914b; }");
-    case TBarStyle::Standard:
-        return QString();
+    case TBarStyle::Standard: return QString();
     case TBarStyle::XP:
         return QStringLiteral(
             "QToolBar { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fbfaf7, stop:1 #e3e2db);"
@@ -48,18 +46,14 @@ QString DockStyleSheet(TDockingStyle style)
 {
     switch (style) {
     case TDockingStyle::DotNet:
-        return QStringLiteral(
-            "QDockWidget::title { background: #d4d0c8; border: 1px solid #808080; padding: 3px; }");
+        return QStringLiteral("QDockWidget::title { background: #d4d0c8; border: 1px solid #808080; padding: 3px; }");
     case TDockingStyle::Office2003:
-        return QStringLiteral(
-            "QDockWidget::title { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #ddecfe,"
-            " stop:1 #81a9e2); border: 1px solid #3b619c; padding: 3px; }");
-    case TDockingStyle::Standard:
-        return QString();
+        return QStringLiteral("QDockWidget::title { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #ddecfe,"
+                              " stop:1 #81a9e2); border: 1px solid #3b619c; padding: 3px; }");
+    case TDockingStyle::Standard: return QString();
     case TDockingStyle::XP:
-        return QStringLiteral(
-            "QDockWidget::title { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #0a246a,"
-            " stop:1 #a6caf0); color: white; padding: 3px; }");
+        return QStringLiteral("QDockWidget::title { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #0a246a,"
+                              " stop:1 #a6caf0); color: white; padding: 3px; }");
     }
     return QString();
 }

@@ -59,5 +59,4 @@ std::shared_ptr<TDictSource> TFormAddressTypeDetail::Source(TCustomerManager *ma
 TFormAddressTypeDetail::TFormAddressTypeDetail(TCustomerManager *manager, QObject *receiver, qint32 id,
                                                const QString &name, QWidget *parent)
     : TFormDictDetail(Kind(), Source(manager), receiver, id, name, QString(), parent)
-{
-}
+{}

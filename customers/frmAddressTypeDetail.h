@@ -13,6 +13,6 @@ public:
     // The address type dictionary of the customer manager.
     static std::shared_ptr<TDictSource> Source(TCustomerManager *manager);
 
-    TFormAddressTypeDetail(TCustomerManager *manager, QObject *receiver, qint32 id = 0,
-                           const QString &name = QString(), QWidget *parent = nullptr);
+    TFormAddressTypeDetail(TCustomerManager *manager, QObject *receiver, qint32 id = 0, const QString &name = QString(),
+                           QWidget *parent = nullptr);
 };

@@ -58,8 +58,7 @@ std::shared_ptr<TDictSource> TFormPositionDetail::Source(TCustomerManager *manag
     return std::make_shared<TPositionSource>(manager);
 }
 
-TFormPositionDetail::TFormPositionDetail(TCustomerManager *manager, QObject *receiver, qint32 id,
-                                         const QString &name, const QString &note, QWidget *parent)
+TFormPositionDetail::TFormPositionDetail(TCustomerManager *manager, QObject *receiver, qint32 id, const QString &name,
+                                         const QString &note, QWidget *parent)
     : TFormDictDetail(Kind(), Source(manager), receiver, id, name, note, parent)
-{
-}
+{}

@@ -14,7 +14,6 @@ public:
     // The position dictionary of the customer manager.
     static std::shared_ptr<TDictSource> Source(TCustomerManager *manager);
 
-    TFormPositionDetail(TCustomerManager *manager, QObject *receiver, qint32 id = 0,
-                        const QString &name = QString(), const QString &note = QString(),
-                        QWidget *parent = nullptr);
+    TFormPositionDetail(TCustomerManager *manager, QObject *receiver, qint32 id = 0, const QString &name = QString(),
+                        const QString &note = QString(), QWidget *parent = nullptr);
 };

@@ -129,10 +129,10 @@ bool TCustomer::LoadAddresses()
     Addresses.clear();
     TFbTransaction &tr = FModule->TransCustomer();
     const bool ok = FbRunVoid(tr, [&] {
-        TFbQuery q(tr, QStringLiteral(
-                           "SELECT ID, ID_ADRES, ID_MIASTO, ID_TYP, ULICA, POCZTA, TYP, MIASTO, ID_REGION, "
-                           "REGION, ID_KRAJ, KRAJ, ID_KONTAKT, KONTAKT_IMIE, KONTAKT_NAZWISKO, KONTAKT_TEL_1 "
-                           "FROM ADR_POBIERZ_BY_ID_KLIENT(:ID_KLIENT)"));
+        TFbQuery q(tr,
+                   QStringLiteral("SELECT ID, ID_ADRES, ID_MIASTO, ID_TYP, ULICA, POCZTA, TYP, MIASTO, ID_REGION, "
+                                  "REGION, ID_KRAJ, KRAJ, ID_KONTAKT, KONTAKT_IMIE, KONTAKT_NAZWISKO, KONTAKT_TEL_1 "
+                                  "FROM ADR_POBIERZ_BY_ID_KLIENT(:ID_KLIENT)"));
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Open();
         while (q.Next()) {
@@ -190,10 +190,10 @@ bool TCustomer::LoadEvents()
     Events.clear();
     TFbTransaction &tr = FModule->TransCustomer();
     return FbRunVoid(tr, [&] {
-        TFbQuery q(tr, QStringLiteral(
-                           "SELECT ID, ID_ZDARZENIE, ID_TYP_ZDARZENIA, ID_STATUS_ZDARZENIA, INDEX_IKONY, DATA, "
-                           "OPIS, TYP_ZDARZENIA, STATUS_ZDARZENIA, PRZYPOMNIENIE_DNI, ID_AUTOR, ILE_PLIKOW "
-                           "FROM KLIENT_POBIERZ_ZDARZENIA_01(:ID_KLIENT)"));
+        TFbQuery q(tr,
+                   QStringLiteral("SELECT ID, ID_ZDARZENIE, ID_TYP_ZDARZENIA, ID_STATUS_ZDARZENIA, INDEX_IKONY, DATA, "
+                                  "OPIS, TYP_ZDARZENIA, STATUS_ZDARZENIA, PRZYPOMNIENIE_DNI, ID_AUTOR, ILE_PLIKOW "
+                                  "FROM KLIENT_POBIERZ_ZDARZENIA_01(:ID_KLIENT)"));
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Open();
         while (q.Next()) {
@@ -225,11 +225,11 @@ bool TCustomer::LoadScales()
         const QString columns = QStringLiteral(
             "ID, SYMBOL, ID_TYP, NR_SERYJNY, ID_ADRES, NOTATKA, %1, ID_STATUS, DATA_REALIZACJI, ULICA, POCZTA, "
             "ID_MIASTO, MIASTO, TYP, STATUS, %2, ID_RODZAJ, RODZAJ");
-        const QString sql =
-            customer ? QStringLiteral("SELECT %1 FROM KL_POBIERZ_WAGI_01(:ID_KLIENT)")
-                           .arg(columns.arg(QStringLiteral("ID_PRODUCENT"), QStringLiteral("PRODUCENT")))
-                     : QStringLiteral("SELECT %1 FROM PROD_POBIERZ_WAGI_01(:ID_PRODUCENT)")
-                           .arg(columns.arg(QStringLiteral("ID_KLIENT"), QStringLiteral("KLIENT")));
+        const QString sql = customer
+                                ? QStringLiteral("SELECT %1 FROM KL_POBIERZ_WAGI_01(:ID_KLIENT)")
+                                      .arg(columns.arg(QStringLiteral("ID_PRODUCENT"), QStringLiteral("PRODUCENT")))
+                                : QStringLiteral("SELECT %1 FROM PROD_POBIERZ_WAGI_01(:ID_PRODUCENT)")
+                                      .arg(columns.arg(QStringLiteral("ID_KLIENT"), QStringLiteral("KLIENT")));
         TFbQuery q(tr, sql);
         q.ParamByName(customer ? "ID_KLIENT" : "ID_PRODUCENT").SetInt(Id);
         q.Open();
@@ -271,8 +271,8 @@ bool TCustomer::LoadScales()
 // ---------------------------------------------------------------------
 // TCustomer: changes
 
-qint32 TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId,
-                              const QString &street, const QString &post)
+qint32 TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
+                              const QString &post)
 {
     TFbTransaction &tr = FModule->TransCustomer();
     LastAddressId = FbRun(tr, 0, [&] {
@@ -303,8 +303,7 @@ bool TCustomer::DeleteAddress(qint32 addressId)
 }
 
 qint32 TCustomer::SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
-                              const QString &phone1, const QString &phone2, const QString &email,
-                              const QString &note)
+                              const QString &phone1, const QString &phone2, const QString &email, const QString &note)
 {
     TFbTransaction &tr = FModule->TransCustomer();
     LastContactId = FbRun(tr, 0, [&] {
@@ -359,8 +358,8 @@ bool TCustomer::ChangeAuthor(qint32 newAuthorId, const QString &firstName, const
 namespace {
 
 // "SELECT flag FROM proc(:A, :B)" > 0; false also on error.
-bool CheckFlag(TFbTransaction &tr, const char *procedure, const char *flag, const char *firstParam,
-               qint32 firstValue, qint32 partyId)
+bool CheckFlag(TFbTransaction &tr, const char *procedure, const char *flag, const char *firstParam, qint32 firstValue,
+               qint32 partyId)
 {
     return FbRun(tr, false, [&] {
         TFbQuery q(tr, QStringLiteral("SELECT %1 FROM %2(:%3, :ID_KLIENT)")
@@ -381,8 +380,7 @@ bool TCustomer::OwnsScale(qint32 scaleId)
 
 bool TCustomer::OwnsEvent(qint32 eventId)
 {
-    return CheckFlag(FModule->TransCustomer(), "KLIENT_SPRAWDZ_ZDARZENIE", "ZDARZENIE_OK", "ID_ZDARZENIE", eventId,
-                     Id);
+    return CheckFlag(FModule->TransCustomer(), "KLIENT_SPRAWDZ_ZDARZENIE", "ZDARZENIE_OK", "ID_ZDARZENIE", eventId, Id);
 }
 
 bool TCustomer::IsVisibleToUser(qint32 userId)
@@ -453,8 +451,14 @@ bool AnyHas(const List &list, Field field, qint32 value)
 
 } // namespace
 
-bool TCustomer::AddressUsesCity(qint32 cityId) const { return AnyHas(Addresses, &TAddressCust::CityId, cityId); }
-bool TCustomer::IsAddress(qint32 addressId) const { return AnyHas(Addresses, &TAddressCust::Id, addressId); }
+bool TCustomer::AddressUsesCity(qint32 cityId) const
+{
+    return AnyHas(Addresses, &TAddressCust::CityId, cityId);
+}
+bool TCustomer::IsAddress(qint32 addressId) const
+{
+    return AnyHas(Addresses, &TAddressCust::Id, addressId);
+}
 bool TCustomer::AddressUsesType(qint32 addressTypeId) const
 {
     return AnyHas(Addresses, &TAddressCust::AddressTypeId, addressTypeId);
@@ -463,20 +467,47 @@ bool TCustomer::AddressHasContact(qint32 contactId) const
 {
     return AnyHas(Addresses, &TAddressCust::ContactId, contactId);
 }
-bool TCustomer::IsContact(qint32 contactId) const { return AnyHas(Contacts, &TContactCust::Id, contactId); }
+bool TCustomer::IsContact(qint32 contactId) const
+{
+    return AnyHas(Contacts, &TContactCust::Id, contactId);
+}
 bool TCustomer::ContactUsesPosition(qint32 positionId) const
 {
     return AnyHas(Contacts, &TContactCust::PositionId, positionId);
 }
-bool TCustomer::IsEvent(qint32 eventId) const { return AnyHas(Events, &TEventSimple::Id, eventId); }
-bool TCustomer::EventUsesStatus(qint32 statusId) const { return AnyHas(Events, &TEventSimple::StatusId, statusId); }
-bool TCustomer::EventUsesType(qint32 typeId) const { return AnyHas(Events, &TEventSimple::TypeId, typeId); }
-bool TCustomer::IsScale(qint32 scaleId) const { return AnyHas(Scales, &TScaleSimple::Id, scaleId); }
+bool TCustomer::IsEvent(qint32 eventId) const
+{
+    return AnyHas(Events, &TEventSimple::Id, eventId);
+}
+bool TCustomer::EventUsesStatus(qint32 statusId) const
+{
+    return AnyHas(Events, &TEventSimple::StatusId, statusId);
+}
+bool TCustomer::EventUsesType(qint32 typeId) const
+{
+    return AnyHas(Events, &TEventSimple::TypeId, typeId);
+}
+bool TCustomer::IsScale(qint32 scaleId) const
+{
+    return AnyHas(Scales, &TScaleSimple::Id, scaleId);
+}
 bool TCustomer::ScaleUsesAddress(qint32 addressId) const
 {
     return AnyHas(Scales, &TScaleSimple::AddressId, addressId);
 }
-bool TCustomer::ScaleUsesCity(qint32 cityId) const { return AnyHas(Scales, &TScaleSimple::CityId, cityId); }
-bool TCustomer::ScaleUsesKind(qint32 kindId) const { return AnyHas(Scales, &TScaleSimple::KindId, kindId); }
-bool TCustomer::ScaleUsesStatus(qint32 statusId) const { return AnyHas(Scales, &TScaleSimple::StatusId, statusId); }
-bool TCustomer::ScaleUsesType(qint32 typeId) const { return AnyHas(Scales, &TScaleSimple::TypeId, typeId); }
+bool TCustomer::ScaleUsesCity(qint32 cityId) const
+{
+    return AnyHas(Scales, &TScaleSimple::CityId, cityId);
+}
+bool TCustomer::ScaleUsesKind(qint32 kindId) const
+{
+    return AnyHas(Scales, &TScaleSimple::KindId, kindId);
+}
+bool TCustomer::ScaleUsesStatus(qint32 statusId) const
+{
+    return AnyHas(Scales, &TScaleSimple::StatusId, statusId);
+}
+bool TCustomer::ScaleUsesType(qint32 typeId) const
+{
+    return AnyHas(Scales, &TScaleSimple::TypeId, typeId);
+}

@@ -126,8 +126,8 @@ public:
     QString Post;
     QString AuthorFirstName;
     QString AuthorSurname;
-    qint32 AuthorId = 0;   // 0 or less: no owner
-    QDateTime AuthorDate;  // invalid when the server gives none
+    qint32 AuthorId = 0;  // 0 or less: no owner
+    QDateTime AuthorDate; // invalid when the server gives none
     qint32 CustTypeId = 0;
     qint32 IconIndex = 0;
     QString CustTypeName;
@@ -149,8 +149,8 @@ public:
     bool LoadScales();
 
     // NEW_ID: the address id, or 0 when refused or failed.
-    qint32 SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId,
-                       const QString &street, const QString &post);
+    qint32 SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
+                       const QString &post);
     bool DeleteAddress(qint32 addressId);
     // NEW_ID: the contact id, -1 for a person of the same names, 0 failure.
     qint32 SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,

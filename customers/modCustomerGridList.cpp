@@ -25,16 +25,11 @@ QVariant ReadValue(const TFbField &field)
         return field.AsDouble();
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return field.AsDouble();
-    case SQL_TIMESTAMP:
-        return field.AsDateTime();
-    case SQL_TYPE_DATE:
-        return field.AsDate();
-    case SQL_TYPE_TIME:
-        return field.AsTime();
-    default:
-        return field.AsString();
+    case SQL_D_FLOAT: return field.AsDouble();
+    case SQL_TIMESTAMP: return field.AsDateTime();
+    case SQL_TYPE_DATE: return field.AsDate();
+    case SQL_TYPE_TIME: return field.AsTime();
+    default: return field.AsString();
     }
 }
 
@@ -42,8 +37,7 @@ QVariant ReadValue(const TFbField &field)
 
 TCustomerGridList::TCustomerGridList(TFbTransaction &transaction, const QString &sql, QObject *parent)
     : QAbstractTableModel(parent), FTransaction(transaction), FSql(sql)
-{
-}
+{}
 
 TCustomerGridList::~TCustomerGridList() = default;
 

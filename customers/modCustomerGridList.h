@@ -37,7 +37,7 @@ public:
     int ColumnOf(const QString &name) const;
     QVariant Value(int row, const QString &column) const;
     QString Text(int row, const QString &column) const;
-    qint32 IdAt(int row) const; // column ID (or ID_PRODUCENT), 0 out of range
+    qint32 IdAt(int row) const;   // column ID (or ID_PRODUCENT), 0 out of range
     int RowOfId(qint32 id) const; // -1 when no row has it
 
     // The row a master list's details follow (-1: none).

@@ -13,10 +13,10 @@ namespace {
 const QString SqlAddressTypes = QStringLiteral("SELECT ID, NAZWA FROM ADR_TYP_POBIERZ_LISTE");
 const QString SqlCustTypes = QStringLiteral("SELECT ID, NAZWA, INDEX_IKONY FROM KLIENCI_POBIERZ_TYPY");
 const QString SqlPositions = QStringLiteral("SELECT ID, NAZWA, NOTATKA FROM STANOW_POBIERZ_LISTE(:TEXT)");
-const QString SqlCustomers = QStringLiteral(
-    "SELECT ID, NAZWA, NOTATKA, NIP, REGON, WWW, TELEFON, FAX, EMAIL, ID_ADRES, ID_MIASTO, ID_REGION, "
-    "ID_KRAJ, MIASTO, ULICA, POCZTA, ID_TYP_KLIENT, TYP_KLIENT, INDEX_IKONY, ID_AUTOR, AUTOR "
-    "FROM KL_PROD_POBIERZ_BY_TYP(:TYP, :TEXT, :WG_KONFIG, :ID_UZYTKOWNIK)");
+const QString SqlCustomers =
+    QStringLiteral("SELECT ID, NAZWA, NOTATKA, NIP, REGON, WWW, TELEFON, FAX, EMAIL, ID_ADRES, ID_MIASTO, ID_REGION, "
+                   "ID_KRAJ, MIASTO, ULICA, POCZTA, ID_TYP_KLIENT, TYP_KLIENT, INDEX_IKONY, ID_AUTOR, AUTOR "
+                   "FROM KL_PROD_POBIERZ_BY_TYP(:TYP, :TEXT, :WG_KONFIG, :ID_UZYTKOWNIK)");
 const QString SqlProducersForTypes = QStringLiteral(
     "SELECT ID AS ID_PRODUCENT, NAZWA, NOTATKA, NIP, REGON, WWW, TELEFON, FAX, EMAIL, ID_ADRES, ID_MIASTO, "
     "ID_REGION, ID_KRAJ, MIASTO, ULICA, POCZTA FROM KL_PROD_POBIERZ_BY_TYP(:TYP, :TEXT, 0, 0)");
@@ -29,17 +29,14 @@ TModuleCustomerManager::TModuleCustomerManager(TFbConnection &connection)
     : FConnection(&connection),
       FTransCustManager(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransCustManager"))),
       FTransCustomer(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransCustomer"))),
-      FTransRefreshCustTree(
-          std::make_unique<TFbTransaction>(connection, QStringLiteral("TransRefreshCustTree"), true)),
+      FTransRefreshCustTree(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransRefreshCustTree"), true)),
       FTransCustomerList(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransCustomerList"), true)),
       FTransPositionList(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransPositionList"), true)),
-      FTransAddressTypeList(
-          std::make_unique<TFbTransaction>(connection, QStringLiteral("TransAddressTypeList"), true)),
+      FTransAddressTypeList(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransAddressTypeList"), true)),
       FTransCustTypeList(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransCustTypeList"), true)),
       FTransProdScaleTypeList(
           std::make_unique<TFbTransaction>(connection, QStringLiteral("TransProdScaleTypeList"), true))
-{
-}
+{}
 
 TModuleCustomerManager::~TModuleCustomerManager() = default;
 
@@ -51,8 +48,7 @@ TCustomerManager::TCustomerManager(int kind, TModuleCustomerManager &module, TIn
     FCustTypeList = std::make_unique<TCustomerGridList>(module.TransCustTypeList(), SqlCustTypes);
     FPositionList = std::make_unique<TCustomerGridList>(module.TransPositionList(), SqlPositions);
     FCustomerList = std::make_unique<TCustomerGridList>(module.TransCustomerList(), SqlCustomers);
-    FProdForScaleTypeList =
-        std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlProducersForTypes);
+    FProdForScaleTypeList = std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlProducersForTypes);
     FScaleTypeList = std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlScaleTypes);
     FProdScaleKindList = std::make_unique<TCustomerGridList>(module.TransProdScaleTypeList(), SqlScaleKinds);
     MakeTree();
@@ -124,12 +120,9 @@ void TCustomerManager::SelectTreeNode(qint32 id, bool scaleLevel)
 qint32 TCustomerManager::PartyType() const
 {
     switch (Kind) {
-    case KindCustomers:
-        return zorPartyType::Customer;
-    case KindProducers:
-        return zorPartyType::Producer;
-    default:
-        return 0;
+    case KindCustomers: return zorPartyType::Customer;
+    case KindProducers: return zorPartyType::Producer;
+    default: return 0;
     }
 }
 
@@ -145,10 +138,10 @@ TOutcome TCustomerManager::SaveCustomer(qint32 userId, const TPartyRecord &party
 {
     TFbTransaction &tr = FModule->TransCustManager();
     const TOutcome o = FbRunOutcome(tr, [&] {
-        TFbQuery q(tr, QStringLiteral(
-                           "EXECUTE PROCEDURE KL_PROD_DODAJ(:ULICA, :ID_AUTOR, :ID_UZYTKOWNIK, :ID_TYP_KLIENT, "
-                           ":POCZTA, :ID_MIASTO, :ID_ADRES, :ID, :TELEFON, :FAX, :EMAIL, :TYP, :WWW, :REGON, "
-                           ":NIP, :NOTATKA, :NAZWA)"));
+        TFbQuery q(tr,
+                   QStringLiteral("EXECUTE PROCEDURE KL_PROD_DODAJ(:ULICA, :ID_AUTOR, :ID_UZYTKOWNIK, :ID_TYP_KLIENT, "
+                                  ":POCZTA, :ID_MIASTO, :ID_ADRES, :ID, :TELEFON, :FAX, :EMAIL, :TYP, :WWW, :REGON, "
+                                  ":NIP, :NOTATKA, :NAZWA)"));
         q.ParamByName("ULICA").SetString(party.Street);
         q.ParamByName("ID_AUTOR").SetInt(party.AuthorId);
         q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
@@ -189,20 +182,17 @@ TOutcome TCustomerManager::MoveCustomerToChances(qint32 id, qint32 userId, const
 {
     TFbTransaction &tr = FModule->TransCustManager();
     return FbRunOutcome(tr, [&] {
-        TFbQuery q(tr, QStringLiteral(
-                           "EXECUTE PROCEDURE KLIENT_PRZENIES_DO_SZANS(:NAZWA, :NIP, :ID_UZYTKOWNIK, :ID_KLIENT)"));
+        TFbQuery q(
+            tr, QStringLiteral("EXECUTE PROCEDURE KLIENT_PRZENIES_DO_SZANS(:NAZWA, :NIP, :ID_UZYTKOWNIK, :ID_KLIENT)"));
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("NIP").SetString(nip);
         q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
         q.ParamByName("ID_KLIENT").SetInt(id);
         q.Execute();
         switch (const qint32 status = q.FieldByName("STATUS").AsInt()) {
-        case MoveHasScales:
-            return TOutcome::Failed(TOutcomeStatus::HasScales);
-        case MoveNotAuthor:
-            return TOutcome::Failed(TOutcomeStatus::NotAuthor);
-        default:
-            return status > 0 ? TOutcome::Success(id) : TOutcome::Failed(TOutcomeStatus::NotFound);
+        case MoveHasScales: return TOutcome::Failed(TOutcomeStatus::HasScales);
+        case MoveNotAuthor: return TOutcome::Failed(TOutcomeStatus::NotAuthor);
+        default: return status > 0 ? TOutcome::Success(id) : TOutcome::Failed(TOutcomeStatus::NotFound);
         }
     });
 }

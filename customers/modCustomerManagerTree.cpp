@@ -17,9 +17,8 @@ namespace rows = zorCustomerTreeRows;
 void TCustomerManager::MakeTree()
 {
     FTree = std::make_unique<TCustomerTreeModel>(Kind == KindProducers);
-    FTree->SetChildLoader([this](const TCustomerTreeNode &node, TCustomerTreeRows &out) {
-        return ReadTreeChildren(node, out);
-    });
+    FTree->SetChildLoader(
+        [this](const TCustomerTreeNode &node, TCustomerTreeRows &out) { return ReadTreeChildren(node, out); });
 }
 
 bool TCustomerManager::ByConfiguration(int userType) const
@@ -115,8 +114,8 @@ void TCustomerManager::AddScaleTypeNode(qint32 typeId)
         return;
     TFbTransaction &tr = FModule->TransCustManager();
     qint32 producerId = 0;
-    const std::optional<TScaleTypeTree> type = FbRun(
-        tr, std::optional<TScaleTypeTree>(), [&] { return rows::ReadScaleType(tr, typeId, producerId); });
+    const std::optional<TScaleTypeTree> type =
+        FbRun(tr, std::optional<TScaleTypeTree>(), [&] { return rows::ReadScaleType(tr, typeId, producerId); });
     if (type)
         FTree->AddScaleType(producerId, *type);
 }

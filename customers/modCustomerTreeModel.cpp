@@ -341,15 +341,24 @@ std::optional<QString> SortKeyText(const TCustomerTreeNode *node, int column, bo
         switch (column) {
         case 0: return p->Name;
         case 1: return p->CityName;
-        case 2: if (!producers) return p->CustTypeName; break;
+        case 2:
+            if (!producers)
+                return p->CustTypeName;
+            break;
         default: break;
         }
     } else if (const TScaleTree *s = node->Scale.get()) {
         switch (column) {
         case 0: return s->KindName;
         case 1: return s->CityName;
-        case 2: if (producers) return s->CustomerName; break;
-        case 3: if (!producers) return s->ProducerName; break;
+        case 2:
+            if (producers)
+                return s->CustomerName;
+            break;
+        case 3:
+            if (!producers)
+                return s->ProducerName;
+            break;
         default: break;
         }
     } else if (const TScaleTypeTree *t = node->ScaleType.get()) {

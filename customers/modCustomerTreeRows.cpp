@@ -15,14 +15,14 @@ const QString SqlParties = QStringLiteral(
 const QString SqlParty = QStringLiteral(
     "SELECT ID_TYP, NAZWA, ID_ADRES, ID_MIASTO, MIASTO, ID_TYP_KLIENT, TYP_KLIENT, INDEX_IKONY, ID_AUTOR, "
     "NR_SUBIEKT FROM KL_PROD_POBIERZ_BY_ID_01(:ID)");
-const QString SqlCustomerScales = QStringLiteral(
-    "SELECT ID, ID_TYP, ID_ADRES, ID_PRODUCENT, ID_MIASTO, MIASTO, TYP, PRODUCENT, ID_RODZAJ, RODZAJ, "
-    "NR_SUBIEKT FROM KLIENT_POBIERZ_WAGI_01(:ID_KLIENT)");
+const QString SqlCustomerScales =
+    QStringLiteral("SELECT ID, ID_TYP, ID_ADRES, ID_PRODUCENT, ID_MIASTO, MIASTO, TYP, PRODUCENT, ID_RODZAJ, RODZAJ, "
+                   "NR_SUBIEKT FROM KLIENT_POBIERZ_WAGI_01(:ID_KLIENT)");
 const QString SqlProducerTypes =
     QStringLiteral("SELECT ID, NAZWA, DANE_ISTNIEJA FROM PROD_POBIERZ_TYPY_WAG_01(:ID_PRODUCENT)");
-const QString SqlTypeScales = QStringLiteral(
-    "SELECT ID, ID_ADRES, ID_RODZAJ, RODZAJ, ID_KLIENT, KLIENT, ID_MIASTO, MIASTO "
-    "FROM PROD_POBIERZ_WAGI_BY_TYP_01(:ID_PRODUCENT, :ID_TYP)");
+const QString SqlTypeScales =
+    QStringLiteral("SELECT ID, ID_ADRES, ID_RODZAJ, RODZAJ, ID_KLIENT, KLIENT, ID_MIASTO, MIASTO "
+                   "FROM PROD_POBIERZ_WAGI_BY_TYP_01(:ID_PRODUCENT, :ID_TYP)");
 const QString SqlScaleType = QStringLiteral("SELECT NAZWA, ID_PRODUCENT, ID_WYJ FROM WAGA_TYP_POBIERZ_BY_ID(:ID)");
 
 // Equal texts of one load share one string (city and type names repeat

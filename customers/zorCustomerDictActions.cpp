@@ -47,22 +47,19 @@ QAction *MakeCommand(QWidget *mainWindow, const char *name, const char *textId, 
 }
 } // namespace
 
-bool ShowPositionList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver,
-                      QWidget *parent)
+bool ShowPositionList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver, QWidget *parent)
 {
     return TFormDictList::ShowModal<TFormPositionList>(browsing, idToShow, manager, receiver, parent);
 }
 
-bool ShowAddressTypeList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver,
-                         QWidget *parent)
+bool ShowAddressTypeList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver, QWidget *parent)
 {
     return TFormDictList::ShowModal<TFormAddressTypeList>(browsing, idToShow, manager, receiver, parent);
 }
 
 QAction *CreateAkcTabPosition(QWidget *mainWindow, TCustomerManager *manager)
 {
-    return MakeCommand(mainWindow, "AkcTabPosition", "TFormMainZor.AkcTabPosition",
-                       QKeySequence(Qt::CTRL | Qt::Key_8),
+    return MakeCommand(mainWindow, "AkcTabPosition", "TFormMainZor.AkcTabPosition", QKeySequence(Qt::CTRL | Qt::Key_8),
                        [=] { ShowPositionList(true, 0, manager, mainWindow, mainWindow); });
 }
 

@@ -38,8 +38,8 @@ void DrawScale(QPainter &p, const QColor &c)
 {
     p.setPen(Outline(c));
     p.setBrush(c);
-    p.drawRect(QRectF(1.5, 11.5, 13, 3));        // platform
-    p.drawRect(QRectF(10.5, 5.5, 1, 6));          // column
+    p.drawRect(QRectF(1.5, 11.5, 13, 3)); // platform
+    p.drawRect(QRectF(10.5, 5.5, 1, 6));  // column
     p.setBrush(QColor(40, 40, 40));
     p.drawRoundedRect(QRectF(7.5, 1.5, 7, 4.5), 1, 1); // indicator
     p.setPen(QPen(QColor(120, 255, 120), 1.0));
@@ -153,8 +153,8 @@ const QColor ScaleColor(90, 120, 160);
 QList<QIcon> CustomerIcons()
 {
     const QList<TDraw> shapes{DrawOffice, DrawHouse, DrawFactory, DrawShop, DrawPerson, DrawTruck};
-    const QList<QColor> colors{QColor(70, 110, 190), QColor(60, 150, 80), QColor(200, 120, 40),
-                               QColor(170, 60, 60), QColor(130, 80, 170), QColor(60, 150, 160)};
+    const QList<QColor> colors{QColor(70, 110, 190), QColor(60, 150, 80),  QColor(200, 120, 40),
+                               QColor(170, 60, 60),  QColor(130, 80, 170), QColor(60, 150, 160)};
     QList<QIcon> icons;
     icons.append(MakeIcon(DrawOffice, QColor(110, 110, 120)));
     icons.append(MakeIcon(DrawScale, ScaleColor));

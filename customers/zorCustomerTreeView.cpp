@@ -8,11 +8,10 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-TCustomerTreeView::TCustomerTreeView(TCustomerManager &manager, QWidget *parent)
-    : QTreeView(parent), FManager(manager)
+TCustomerTreeView::TCustomerTreeView(TCustomerManager &manager, QWidget *parent) : QTreeView(parent), FManager(manager)
 {
     setObjectName(manager.Kind == TCustomerManager::KindProducers ? QStringLiteral("TreeProducers")
-                                                                   : QStringLiteral("TreeCustomers"));
+                                                                  : QStringLiteral("TreeCustomers"));
     FModel = manager.TreeModel();
     if (!FModel->Images())
         FModel->SetImages(&TCustomerImageList::ForKind(manager.Kind));

@@ -13,15 +13,12 @@
 
 #include <QItemSelectionModel>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEventManager::TEventManager(TFbConnection &connection, TIniManager *ini, QObject *parent)
     : QObject(parent), FModule(std::make_unique<TModuleEventManager>(connection)), FIni(ini),
       FModel(new TEventTreeModel(this)), FSelection(new QItemSelectionModel(FModel, this))
-{
-}
+{}
 
 TEventManager::~TEventManager() = default;
 

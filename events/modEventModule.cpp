@@ -10,8 +10,7 @@ TModuleEventManager::TModuleEventManager(TFbConnection &connection)
       FTransEventReport(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransEventReport"), true)),
       FTransStatusList(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransStatusList"), true)),
       FTransTypeList(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransTypeList"), true))
-{
-}
+{}
 
 TModuleEventManager::~TModuleEventManager() = default;
 
@@ -43,9 +42,9 @@ const QString TModuleEventManager::SqlStatuses =
 const QString TModuleEventManager::SqlContacts =
     QStringLiteral("select id, imie, nazwisko from KL_WAGA_POBIERZ_KONTAKTY(:id_klient_waga, :dla_wagi)");
 const QString TModuleEventManager::SqlEventById = QStringLiteral("EXECUTE PROCEDURE ZDARZ_POBIERZ_BY_ID(:ID)");
-const QString TModuleEventManager::SqlEventParties = QStringLiteral(
-    "select id, nazwa, id_adres, id_miasto, miasto, id_typ_klient, typ_klient, index_ikony "
-    "from ZDARZ_POBIERZ_KLIENT_01(:id_zdarzenie, :id_typ)");
+const QString TModuleEventManager::SqlEventParties =
+    QStringLiteral("select id, nazwa, id_adres, id_miasto, miasto, id_typ_klient, typ_klient, index_ikony "
+                   "from ZDARZ_POBIERZ_KLIENT_01(:id_zdarzenie, :id_typ)");
 const QString TModuleEventManager::SqlEventScales = QStringLiteral(
     "select id, id_producent, symbol, id_typ, nr_seryjny, id_adres, notatka, id_klient, id_status, "
     "data_realizacji, producent, ulica, poczta, id_miasto, miasto, typ, status, klient, id_rodzaj, rodzaj "
@@ -56,16 +55,15 @@ const QString TModuleEventManager::SqlEventFiles = QStringLiteral(
     "select id, nazwa, rozmiar, data_dodania, data_modyfikacji, notatka, id_typ_pliku, typ_pliku, sciezka "
     "from ZDARZ_POBIERZ_PLIKI(:id_zdarzenie)");
 const QString TModuleEventManager::SqlEventContact = QStringLiteral("EXECUTE PROCEDURE ZDARZ_POBIERZ_KONTAKT(:ID)");
-const QString TModuleEventManager::SqlStatusById =
-    QStringLiteral("EXECUTE PROCEDURE ZDARZ_POBIERZ_STATUS_BY_ID(:ID)");
+const QString TModuleEventManager::SqlStatusById = QStringLiteral("EXECUTE PROCEDURE ZDARZ_POBIERZ_STATUS_BY_ID(:ID)");
 const QString TModuleEventManager::SqlTypeById = QStringLiteral("EXECUTE PROCEDURE ZDARZ_POBIERZ_TYP_BY_ID(:ID)");
 const QString TModuleEventManager::SqlUserAssigned =
     QStringLiteral("EXECUTE PROCEDURE ZDARZ_SPRAWDZ_UZYTKOWNIKA(:ID_UZYTKOWNIK, :ID_ZDARZENIE)");
 const QString TModuleEventManager::SqlFileAttached =
     QStringLiteral("EXECUTE PROCEDURE ZDARZENIE_SPRAWDZ_PLIK(:ID_ZDARZENIE, :ID_PLIK)");
-const QString TModuleEventManager::SqlReportUsers = QStringLiteral(
-    "select id, id_uzytkownik, imie, nazwisko, login, haslo, notatka, typ_uzytkownika, aktywny "
-    "from ZDARZ_POBIERZ_UZYTKOWNIKOW(:id_zdarzenie)");
+const QString TModuleEventManager::SqlReportUsers =
+    QStringLiteral("select id, id_uzytkownik, imie, nazwisko, login, haslo, notatka, typ_uzytkownika, aktywny "
+                   "from ZDARZ_POBIERZ_UZYTKOWNIKOW(:id_zdarzenie)");
 const QString TModuleEventManager::SqlReportScales = QStringLiteral(
     "select id, id_producent, symbol, id_rodzaj, nr_seryjny, id_adres, id_nosnosc, id_typ_czujnika, "
     "id_typ_miernika, liczba_czujnikow, dlugosc_kabla, notatka, id_klient, id_status, data_realizacji, producent, "

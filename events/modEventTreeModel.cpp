@@ -97,10 +97,8 @@ QVariant TEventTreeModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColDate)
             return zorEventImages::Icon(r->IconIndex);
         return {};
-    case EventIdRole:
-        return r->Id;
-    default:
-        return {};
+    case EventIdRole: return r->Id;
+    default: return {};
     }
 }
 
@@ -248,17 +246,10 @@ int TEventTreeModel::CompareRecords(const TEventTree &a, const TEventTree &b, in
 {
     int result = 0;
     switch (column) {
-    case ColDate:
-        result = a.EventDate < b.EventDate ? -1 : (b.EventDate < a.EventDate ? 1 : 0);
-        break;
-    case ColType:
-        result = Sign(NameCollator().compare(a.TypeName, b.TypeName));
-        break;
-    case ColStatus:
-        result = Sign(NameCollator().compare(a.StatusName, b.StatusName));
-        break;
-    default:
-        break;
+    case ColDate: result = a.EventDate < b.EventDate ? -1 : (b.EventDate < a.EventDate ? 1 : 0); break;
+    case ColType: result = Sign(NameCollator().compare(a.TypeName, b.TypeName)); break;
+    case ColStatus: result = Sign(NameCollator().compare(a.StatusName, b.StatusName)); break;
+    default: break;
     }
     if (result == 0)
         result = a.Id < b.Id ? -1 : (a.Id > b.Id ? 1 : 0);

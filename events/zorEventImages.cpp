@@ -255,8 +255,8 @@ void Hourglass(QPainter &p)
     const QColor c(0x7b, 0x1f, 0xa2);
     p.setPen(Outline(c));
     p.setBrush(c.lighter(160));
-    p.drawPolygon(QPolygonF({QPointF(3, 1.5), QPointF(13, 1.5), QPointF(8, 8), QPointF(13, 14.5),
-                             QPointF(3, 14.5), QPointF(8, 8)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(3, 1.5), QPointF(13, 1.5), QPointF(8, 8), QPointF(13, 14.5), QPointF(3, 14.5), QPointF(8, 8)}));
     p.setBrush(c);
     p.drawPolygon(QPolygonF({QPointF(5, 14), QPointF(11, 14), QPointF(8, 10.5)}));
 }

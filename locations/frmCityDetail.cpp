@@ -38,7 +38,5 @@ const TDictKind &TFormCityDetail::Kind()
 
 TFormCityDetail::TFormCityDetail(TLocationManager *manager, QObject *receiver, qint32 parentId, qint32 id,
                                  const QString &name, QWidget *parent)
-    : TFormDictDetail(Kind(), std::make_shared<TCitySource>(manager, parentId), receiver, id, name, QString(),
-                      parent)
-{
-}
+    : TFormDictDetail(Kind(), std::make_shared<TCitySource>(manager, parentId), receiver, id, name, QString(), parent)
+{}

@@ -8,10 +8,7 @@ namespace {
 class TCountrySource : public TDictSource {
 public:
     explicit TCountrySource(TLocationManager *manager) : FManager(manager) {}
-    TOutcome Save(qint32 id, const QString &name, const QString &) override
-    {
-        return FManager->SaveCountry(id, name);
-    }
+    TOutcome Save(qint32 id, const QString &name, const QString &) override { return FManager->SaveCountry(id, name); }
     qint32 LastId() const override { return FManager->LastCountryId; }
     TIniManager *Settings() const override { return FManager->Settings; }
 
@@ -35,8 +32,7 @@ const TDictKind &TFormCountryDetail::Kind()
     return kind;
 }
 
-TFormCountryDetail::TFormCountryDetail(TLocationManager *manager, QObject *receiver, qint32 id,
-                                       const QString &name, QWidget *parent)
+TFormCountryDetail::TFormCountryDetail(TLocationManager *manager, QObject *receiver, qint32 id, const QString &name,
+                                       QWidget *parent)
     : TFormDictDetail(Kind(), std::make_shared<TCountrySource>(manager), receiver, id, name, QString(), parent)
-{
-}
+{}

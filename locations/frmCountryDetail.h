@@ -10,6 +10,6 @@ class TFormCountryDetail : public TFormDictDetail {
 public:
     static const TDictKind &Kind();
 
-    TFormCountryDetail(TLocationManager *manager, QObject *receiver, qint32 id = 0,
-                       const QString &name = QString(), QWidget *parent = nullptr);
+    TFormCountryDetail(TLocationManager *manager, QObject *receiver, qint32 id = 0, const QString &name = QString(),
+                       QWidget *parent = nullptr);
 };

@@ -38,7 +38,5 @@ const TDictKind &TFormRegionDetail::Kind()
 
 TFormRegionDetail::TFormRegionDetail(TLocationManager *manager, QObject *receiver, qint32 parentId, qint32 id,
                                      const QString &name, QWidget *parent)
-    : TFormDictDetail(Kind(), std::make_shared<TRegionSource>(manager, parentId), receiver, id, name, QString(),
-                      parent)
-{
-}
+    : TFormDictDetail(Kind(), std::make_shared<TRegionSource>(manager, parentId), receiver, id, name, QString(), parent)
+{}

@@ -329,9 +329,8 @@ void TFormRegionList::SyncGrids()
     const struct {
         QTableView *grid;
         int row;
-    } grids[] = {{FGridCountry, FManager->CountryRow()},
-                 {FGridRegion, FManager->RegionRow()},
-                 {FGridCity, FManager->CityRow()}};
+    } grids[] = {
+        {FGridCountry, FManager->CountryRow()}, {FGridRegion, FManager->RegionRow()}, {FGridCity, FManager->CityRow()}};
     for (const auto &g : grids) {
         if (g.row >= 0 && g.grid->currentIndex().row() != g.row)
             g.grid->setCurrentIndex(g.grid->model()->index(g.row, 0));
@@ -361,9 +360,8 @@ qint32 TFormRegionList::NeighbourId(QTableView *grid) const
 {
     const int row = grid->currentIndex().row();
     const auto id = [grid](int r) {
-        return r >= 0 && r < grid->model()->rowCount()
-                   ? grid->model()->index(r, 0).data(TDictListModel::IdRole).toInt()
-                   : 0;
+        return r >= 0 && r < grid->model()->rowCount() ? grid->model()->index(r, 0).data(TDictListModel::IdRole).toInt()
+                                                       : 0;
     };
     return id(row + 1) ? id(row + 1) : id(row - 1);
 }
@@ -535,7 +533,6 @@ void TFormRegionList::OkClick()
     const TDictRow city = FManager->CurrentCityRow();
     if (city.Id <= 0)
         return;
-    FManager->SetCurrentCity(city.Id, FManager->CurrentRegionRow().Id, city.Name,
-                             FManager->CurrentCountryRow().Id);
+    FManager->SetCurrentCity(city.Id, FManager->CurrentRegionRow().Id, city.Name, FManager->CurrentCountryRow().Id);
     accept();
 }

@@ -17,8 +17,7 @@ struct TLocationManager::TModule {
                     QStringLiteral("select id, nazwa from MIASTO_POBIERZ_BY_REGION(:id_region, :text)")),
           QCountries(TransLocationManager, QStringLiteral("select id, nazwa from KRAJ_POBIERZ_LISTE")),
           QRegions(TransLocationManager, QStringLiteral("select id, nazwa from REGION_POBIERZ_BY_KRAJ(:id_kraj)"))
-    {
-    }
+    {}
 
     TFbTransaction TransLocationManager;
     TFbTransaction TransCountryList;
@@ -49,13 +48,12 @@ TLocationManager::TLocationManager(TFbConnection &connection, TIniManager *setti
       FCountryList(std::make_unique<TDictListModel>(QByteArrayList{"TFormRegionList.ColumnCountry"})),
       FRegionList(std::make_unique<TDictListModel>(QByteArrayList{"TFormRegionList.ColumnRegion"})),
       FCityList(std::make_unique<TDictListModel>(QByteArrayList{"TFormRegionList.ColumnCity"}))
-{
-}
+{}
 
 TLocationManager::~TLocationManager() = default;
 
 TOutcome TLocationManager::SaveEntry(const char *sql, qint32 id, const char *parentParam, qint32 parentId,
-                                   const QString &name)
+                                     const QString &name)
 {
     TFbTransaction &tr = FModule->TransLocationManager;
     return FbRunOutcome(tr, [&] {
@@ -82,7 +80,8 @@ TOutcome TLocationManager::DeleteEntry(const char *procedure, qint32 id)
 
 TOutcome TLocationManager::SaveCountry(qint32 id, const QString &name)
 {
-    const TOutcome o = SaveEntry("EXECUTE PROCEDURE KRAJ_DODAJ(:ID, :NAZWA)", id, nullptr, 0, name.left(CountryNameLength));
+    const TOutcome o =
+        SaveEntry("EXECUTE PROCEDURE KRAJ_DODAJ(:ID, :NAZWA)", id, nullptr, 0, name.left(CountryNameLength));
     LastCountryId = o.Id;
     return o;
 }
@@ -90,7 +89,7 @@ TOutcome TLocationManager::SaveCountry(qint32 id, const QString &name)
 TOutcome TLocationManager::SaveRegion(qint32 id, qint32 countryId, const QString &name)
 {
     const TOutcome o = SaveEntry("EXECUTE PROCEDURE REGION_DODAJ(:ID, :ID_KRAJ, :NAZWA)", id, "ID_KRAJ", countryId,
-                             name.left(RegionNameLength));
+                                 name.left(RegionNameLength));
     LastRegionId = o.Id;
     return o;
 }
@@ -98,7 +97,7 @@ TOutcome TLocationManager::SaveRegion(qint32 id, qint32 countryId, const QString
 TOutcome TLocationManager::SaveCity(qint32 id, qint32 regionId, const QString &name)
 {
     const TOutcome o = SaveEntry("EXECUTE PROCEDURE MIASTO_DODAJ(:ID, :NAZWA, :ID_REGION)", id, "ID_REGION", regionId,
-                           name.left(CityNameLength));
+                                 name.left(CityNameLength));
     LastCityId = o.Id;
     return o;
 }

@@ -138,8 +138,7 @@ void TFormUserLogin::OkClick()
         if (FDatabase->LastError().Kind == TConnectFailure::Cancelled)
             return; // the user stopped waiting: nothing to explain
         const bool remote = connected == TModuleDataBase::TLoginConnect::FailedRemote;
-        TFormConfigDb::ShowConnectFailure(remote ? strtxtMainConfig_004 : strtxtMainConfig_002,
-                                          FDatabase->LastError());
+        TFormConfigDb::ShowConnectFailure(remote ? strtxtMainConfig_004 : strtxtMainConfig_002, FDatabase->LastError());
         if (remote)
             SafeSetFocus(FSettings);
         return;

@@ -15,8 +15,8 @@ class TUserManager;
 class TFormUserLogin : public QDialog {
     Q_OBJECT
 public:
-    TFormUserLogin(TIniManager *ini, TModuleDataBase *database, TUserManager *users,
-                   const QString &localDatabaseFile, QWidget *parent = nullptr);
+    TFormUserLogin(TIniManager *ini, TModuleDataBase *database, TUserManager *users, const QString &localDatabaseFile,
+                   QWidget *parent = nullptr);
     ~TFormUserLogin() override;
 
     static constexpr int MaxLength = 30;

@@ -20,8 +20,7 @@ constexpr int FilterTextLength = 100;
 } // namespace
 
 TUserManager::TUserManager(TFbConnection &connection, TIniManager *ini)
-    : FIni(ini),
-      FTrans(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransUserManager"))),
+    : FIni(ini), FTrans(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransUserManager"))),
       FTransTree(std::make_unique<TFbTransaction>(connection, QStringLiteral("TransUserTree"))),
       FTree(std::make_unique<TUserTreeModel>())
 {
@@ -106,9 +105,10 @@ TOutcome TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword,
                                 const QString &firstName, bool active)
 {
     const TOutcome saved = FbRunOutcome(*FTrans, [&] {
-        TFbQuery q(*FTrans, QStringLiteral(
-            "EXECUTE PROCEDURE UZYTK_DODAJ(:ID, :TYP_UZYTKOWNIKA, :IMIE, :NAZWISKO, :LOGIN, :HASLO, "
-            ":NOTATKA, :AKTYWNY, :ZMIEN_HASLO)"));
+        TFbQuery q(
+            *FTrans,
+            QStringLiteral("EXECUTE PROCEDURE UZYTK_DODAJ(:ID, :TYP_UZYTKOWNIKA, :IMIE, :NAZWISKO, :LOGIN, :HASLO, "
+                           ":NOTATKA, :AKTYWNY, :ZMIEN_HASLO)"));
         q.ParamByName("ID").SetInt(id);
         q.ParamByName("TYP_UZYTKOWNIKA").SetInt(userType);
         q.ParamByName("IMIE").SetString(firstName);
@@ -120,19 +120,16 @@ TOutcome TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword,
         q.ParamByName("ZMIEN_HASLO").SetInt(id > 0 && changePassword ? 1 : 0);
         q.Execute();
         switch (const qint32 result = q.FieldByName("NEW_ID").AsInt()) {
-        case SaveLoginExists:
-            return TOutcome::Failed(TOutcomeStatus::DuplicateLogin);
-        case SaveLoginNeedsPassword:
-            return TOutcome::Failed(TOutcomeStatus::LoginNeedsPassword);
-        default:
-            return TOutcome::FromSaveResult(result);
+        case SaveLoginExists: return TOutcome::Failed(TOutcomeStatus::DuplicateLogin);
+        case SaveLoginNeedsPassword: return TOutcome::Failed(TOutcomeStatus::LoginNeedsPassword);
+        default: return TOutcome::FromSaveResult(result);
         }
     });
     if (saved.Ok()) {
         const qint32 result = saved.Id;
         FLastSavedId = result;
-        const bool wasRestricted = std::any_of(FRestricted.cbegin(), FRestricted.cend(),
-                                               [&](const TUserSimple &u) { return u.Id == result; });
+        const bool wasRestricted =
+            std::any_of(FRestricted.cbegin(), FRestricted.cend(), [&](const TUserSimple &u) { return u.Id == result; });
         if (userType == utLimitedAccess || wasRestricted)
             FRestrictedStale = true;
         if (FCurrentUser.Id > 0 && result == FCurrentUser.Id) {
@@ -189,8 +186,8 @@ bool TUserManager::LoadUserEvents(TUser &user)
     QList<TEventSimple> events;
     const bool ok = FbRunVoid(*FTrans, [&] {
         TFbQuery q(*FTrans, QStringLiteral(
-            "SELECT ID, ID_TYP, ID_STATUS, DATA, OPIS, TYP_NAZWA, STATUS_NAZWA, INDEX_IKONY, "
-            "PRZYPOMNIENIE_DNI, ID_AUTOR, ILE_PLIKOW FROM UZYTK_POBIERZ_ZDARZ_01(:ID_UZYTKOWNIK)"));
+                                "SELECT ID, ID_TYP, ID_STATUS, DATA, OPIS, TYP_NAZWA, STATUS_NAZWA, INDEX_IKONY, "
+                                "PRZYPOMNIENIE_DNI, ID_AUTOR, ILE_PLIKOW FROM UZYTK_POBIERZ_ZDARZ_01(:ID_UZYTKOWNIK)"));
         q.ParamByName("ID_UZYTKOWNIK").SetInt(user.Id);
         q.Open();
         const int fId = q.FieldIndex("ID"), fType = q.FieldIndex("ID_TYP"), fStatus = q.FieldIndex("ID_STATUS"),
@@ -222,7 +219,8 @@ bool TUserManager::LoadUserEvents(TUser &user)
 bool TUserManager::UserHasEvent(const TUser &user, qint32 eventId)
 {
     return FbRun(*FTrans, false, [&] {
-        TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTKOWNIK_SPRAWDZ_ZDARZ(:ID_UZYTKOWNIK, :ID_ZDARZENIE)"));
+        TFbQuery q(*FTrans,
+                   QStringLiteral("EXECUTE PROCEDURE UZYTKOWNIK_SPRAWDZ_ZDARZ(:ID_UZYTKOWNIK, :ID_ZDARZENIE)"));
         q.ParamByName("ID_UZYTKOWNIK").SetInt(user.Id);
         q.ParamByName("ID_ZDARZENIE").SetInt(eventId);
         q.Execute();
@@ -237,9 +235,8 @@ bool TUserManager::FilterUserList(const QString &text)
 {
     QList<TUserListRow> rows;
     const bool ok = FbRunVoid(*FTrans, [&] {
-        TFbQuery q(*FTrans, QStringLiteral(
-            "SELECT ID, IMIE, NAZWISKO, LOGIN, HASLO, NOTATKA, TYP_UZYTKOWNIKA, AKTYWNY "
-            "FROM UZYTK_POBIERZ_LISTE(:TYLKO_AKTYWNI, :TEXT)"));
+        TFbQuery q(*FTrans, QStringLiteral("SELECT ID, IMIE, NAZWISKO, LOGIN, HASLO, NOTATKA, TYP_UZYTKOWNIKA, AKTYWNY "
+                                           "FROM UZYTK_POBIERZ_LISTE(:TYLKO_AKTYWNI, :TEXT)"));
         q.ParamByName("TYLKO_AKTYWNI").SetInt(0);
         q.ParamByName("TEXT").SetString(text.left(FilterTextLength));
         q.Open();
@@ -270,8 +267,8 @@ QList<TUserSimple> TUserManager::GetRestrictedUsers()
         return FRestricted;
     QList<TUserSimple> rows;
     const bool ok = FbRunVoid(*FTrans, [&] {
-        TFbQuery q(*FTrans, QStringLiteral(
-            "SELECT ID, IMIE, NAZWISKO FROM UZYTK_POBIERZ_LISTE_BY_TYP(:TYP_UZYTKOWNIKA)"));
+        TFbQuery q(*FTrans,
+                   QStringLiteral("SELECT ID, IMIE, NAZWISKO FROM UZYTK_POBIERZ_LISTE_BY_TYP(:TYP_UZYTKOWNIKA)"));
         q.ParamByName("TYP_UZYTKOWNIKA").SetInt(utLimitedAccess);
         q.Open();
         while (q.Next()) {

@@ -26,9 +26,9 @@ class TUserTreeModel;
 
 // The date window and filters of the user tree, from the settings.
 struct TUserTreeWindow {
-    QDateTime DateFrom;           // now minus LOAD_EVENT_DAY_START minus one day
-    QDateTime DateTo;             // now plus LOAD_EVENT_DAY_STOP plus one day
-    bool OnlyActiveUsers = false; // DONT_LOAD_UNACTIVE_USERS
+    QDateTime DateFrom;            // now minus LOAD_EVENT_DAY_START minus one day
+    QDateTime DateTo;              // now plus LOAD_EVENT_DAY_STOP plus one day
+    bool OnlyActiveUsers = false;  // DONT_LOAD_UNACTIVE_USERS
     bool OnlyActiveEvents = false; // DONT_LOAD_ENDED_EVENTS
 };
 
@@ -70,8 +70,8 @@ public:
     // (other than in letter case) without changePassword (the digest is
     // salted with the login: he could never log in again), or the failure.
     TOutcome SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
-                 const QString &scrambledPassword, const QString &login, const QString &lastName,
-                 const QString &firstName, bool active);
+                      const QString &scrambledPassword, const QString &login, const QString &lastName,
+                      const QString &firstName, bool active);
     qint32 LastSavedId() const { return FLastSavedId; }
     // Deletes a user for the logged-in user; the events the deleted user
     // entered pass to him. A failure also when the server refuses it: the

@@ -65,9 +65,9 @@ bool TUserManager::RefreshUserTree()
     QList<TUserTree> users;
     TLoadPump pump;
     const bool ok = FbRunVoid(*FTransTree, [&] {
-        TFbQuery q(*FTransTree, QStringLiteral(
-            "SELECT ID, IMIE, NAZWISKO, TYP_UZYTKOWNIKA, DANE_ISTNIEJA "
-            "FROM UZYTK_POBIERZ_LISTE_01(:DATA_OD, :DATA_DO, :TYLKO_AKTYWNI, :TYLKO_AKTYWNE)"));
+        TFbQuery q(*FTransTree,
+                   QStringLiteral("SELECT ID, IMIE, NAZWISKO, TYP_UZYTKOWNIKA, DANE_ISTNIEJA "
+                                  "FROM UZYTK_POBIERZ_LISTE_01(:DATA_OD, :DATA_DO, :TYLKO_AKTYWNI, :TYLKO_AKTYWNE)"));
         SetWindowParams(q, w);
         q.ParamByName("TYLKO_AKTYWNI").SetInt(w.OnlyActiveUsers ? 1 : 0);
         q.Open();
@@ -117,8 +117,8 @@ bool TUserManager::AddUserNode(qint32 id)
     const TUserTreeWindow w = TreeWindow();
     TUserTree user;
     const bool ok = FbRunVoid(*FTransTree, [&] {
-        TFbQuery q(*FTransTree, QStringLiteral(
-            "EXECUTE PROCEDURE UZYTKOWNIK_POBIERZ_BY_ID_01(:ID, :DATA_OD, :DATA_DO, :TYLKO_AKTYWNE, :TYLKO_AKTYWNI)"));
+        TFbQuery q(*FTransTree, QStringLiteral("EXECUTE PROCEDURE UZYTKOWNIK_POBIERZ_BY_ID_01(:ID, :DATA_OD, :DATA_DO, "
+                                               ":TYLKO_AKTYWNE, :TYLKO_AKTYWNI)"));
         q.ParamByName("ID").SetInt(id);
         SetWindowParams(q, w);
         q.ParamByName("TYLKO_AKTYWNI").SetInt(w.OnlyActiveUsers ? 1 : 0);
@@ -148,8 +148,9 @@ bool TUserManager::RefreshUserEvent(qint32 eventId)
     TEventTree event;
     QList<qint32> users;
     const bool ok = FbRun(*FTransTree, false, [&] {
-        TFbQuery q(*FTransTree, QStringLiteral(
-            "EXECUTE PROCEDURE ZDARZENIA_POBIERZ_BY_ID_01(:ID, :TYLKO_AKTYWNE, :DATA_OD, :DATA_DO)"));
+        TFbQuery q(
+            *FTransTree,
+            QStringLiteral("EXECUTE PROCEDURE ZDARZENIA_POBIERZ_BY_ID_01(:ID, :TYLKO_AKTYWNE, :DATA_OD, :DATA_DO)"));
         q.ParamByName("ID").SetInt(eventId);
         SetWindowParams(q, w);
         q.Execute();

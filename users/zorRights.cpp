@@ -13,24 +13,19 @@ using TRow = std::array<bool, RightCount>;
 
 // Columns in the order of TRight.
 //                           Manage EditOwn Protect DelAny DelOwn SeeUsr PerUser AllPty Assign
-constexpr TRow User         {false, true,   false,  false, true,  true,  true,   true,  true};
-constexpr TRow Administrator{true,  true,   true,   true,  true,  true,  true,   true,  true};
-constexpr TRow Limited      {false, false,  false,  false, true,  false, false,  false, false};
-constexpr TRow Technician   {false, false,  false,  true,  true,  true,  true,   true,  false};
+constexpr TRow User{false, true, false, false, true, true, true, true, true};
+constexpr TRow Administrator{true, true, true, true, true, true, true, true, true};
+constexpr TRow Limited{false, false, false, false, true, false, false, false, false};
+constexpr TRow Technician{false, false, false, true, true, true, true, true, false};
 
 const TRow *RowOf(int userType)
 {
     switch (userType) {
-    case utUser:
-        return &User;
-    case utAdministrator:
-        return &Administrator;
-    case utLimitedAccess:
-        return &Limited;
-    case utServiceTechnician:
-        return &Technician;
-    default:
-        return nullptr;
+    case utUser: return &User;
+    case utAdministrator: return &Administrator;
+    case utLimitedAccess: return &Limited;
+    case utServiceTechnician: return &Technician;
+    default: return nullptr;
     }
 }
 

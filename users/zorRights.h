@@ -7,15 +7,15 @@
 namespace zorRights {
 
 enum class TRight {
-    ManageUsers,           // add and delete users, edit any user
-    EditOwnUser,           // open and edit one's own user record
-    EditUserProtected,     // change a user's names, type, active flag and note
-    DeleteAnyRecord,       // delete any customer, producer or event
-    DeleteOwnRecord,       // delete the customers, producers and events one is the author of
-    SeeUsers,              // the users pane and user tree, the user windows and actions
-    ConfigurePerUser,      // the per-user customer, producer and chance configuration
-    SeeAllParties,         // the customer and producer trees and lists show every party
-    AssignToRestricted,    // assign a customer to a limited-access user from the customer tree
+    ManageUsers,        // add and delete users, edit any user
+    EditOwnUser,        // open and edit one's own user record
+    EditUserProtected,  // change a user's names, type, active flag and note
+    DeleteAnyRecord,    // delete any customer, producer or event
+    DeleteOwnRecord,    // delete the customers, producers and events one is the author of
+    SeeUsers,           // the users pane and user tree, the user windows and actions
+    ConfigurePerUser,   // the per-user customer, producer and chance configuration
+    SeeAllParties,      // the customer and producer trees and lists show every party
+    AssignToRestricted, // assign a customer to a limited-access user from the customer tree
 };
 
 // The table: whether a user of this type has the right. Unknown types

@@ -27,15 +27,10 @@ bool TUser::HasEventType(qint32 typeId) const
 QString TUser::TypeName(qint32 userType)
 {
     switch (userType) {
-    case utUser:
-        return strtxtUserDetail_002;
-    case utAdministrator:
-        return strtxtUserDetail_014;
-    case utLimitedAccess:
-        return strtxtUserDetail_015;
-    case utServiceTechnician:
-        return strtxtUserDetail_016;
-    default:
-        return QString();
+    case utUser: return strtxtUserDetail_002;
+    case utAdministrator: return strtxtUserDetail_014;
+    case utLimitedAccess: return strtxtUserDetail_015;
+    case utServiceTechnician: return strtxtUserDetail_016;
+    default: return QString();
     }
 }

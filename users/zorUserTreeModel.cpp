@@ -214,43 +214,28 @@ QVariant TUserTreeModel::data(const QModelIndex &index, int role) const
     if (n->Kind == UserNode) {
         const auto *u = static_cast<const TUserNode *>(n);
         switch (role) {
-        case Qt::DisplayRole:
-            return column == ColName ? QVariant(u->Display) : QVariant();
-        case Qt::DecorationRole:
-            return column == ColName ? Image(0) : QVariant();
-        case KindRole:
-            return int(UserNode);
-        case IdRole:
-            return u->Rec.Id;
-        case IconIndexRole:
-            return 0;
-        default:
-            return QVariant();
+        case Qt::DisplayRole: return column == ColName ? QVariant(u->Display) : QVariant();
+        case Qt::DecorationRole: return column == ColName ? Image(0) : QVariant();
+        case KindRole: return int(UserNode);
+        case IdRole: return u->Rec.Id;
+        case IconIndexRole: return 0;
+        default: return QVariant();
         }
     }
     const auto *e = static_cast<const TEventNode *>(n);
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
-        case ColName:
-            return e->Rec.TypeName;
-        case ColDate:
-            return e->DateText;
-        case ColStatus:
-            return e->Rec.StatusName;
-        default:
-            return QVariant();
+        case ColName: return e->Rec.TypeName;
+        case ColDate: return e->DateText;
+        case ColStatus: return e->Rec.StatusName;
+        default: return QVariant();
         }
-    case Qt::DecorationRole:
-        return column == ColName ? Image(e->Rec.IconIndex) : QVariant();
-    case KindRole:
-        return int(EventNode);
-    case IdRole:
-        return e->Rec.Id;
-    case IconIndexRole:
-        return e->Rec.IconIndex;
-    default:
-        return QVariant();
+    case Qt::DecorationRole: return column == ColName ? Image(e->Rec.IconIndex) : QVariant();
+    case KindRole: return int(EventNode);
+    case IdRole: return e->Rec.Id;
+    case IconIndexRole: return e->Rec.IconIndex;
+    default: return QVariant();
     }
 }
 
@@ -259,14 +244,10 @@ QVariant TUserTreeModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case ColName:
-        return strtxtFormMainHeader_013;
-    case ColDate:
-        return strtxtFormMainHeader_014;
-    case ColStatus:
-        return strtxtFormMainHeader_015;
-    default:
-        return QVariant();
+    case ColName: return strtxtFormMainHeader_013;
+    case ColDate: return strtxtFormMainHeader_014;
+    case ColStatus: return strtxtFormMainHeader_015;
+    default: return QVariant();
     }
 }
 
@@ -381,9 +362,8 @@ void TUserTreeModel::LoadEvents(const QModelIndex &userIndex)
         nodes.push_back(MakeEvent(user, e));
     }
     if (FSortColumn >= 0) {
-        std::sort(nodes.begin(), nodes.end(), [&](const auto &a, const auto &b) {
-            return EventLess(a.get(), b.get(), FSortColumn, FSortOrder);
-        });
+        std::sort(nodes.begin(), nodes.end(),
+                  [&](const auto &a, const auto &b) { return EventLess(a.get(), b.get(), FSortColumn, FSortOrder); });
     }
     beginInsertRows(parent, 0, int(nodes.size()) - 1);
     user->Events = std::move(nodes);
@@ -540,17 +520,10 @@ bool TUserTreeModel::EventLess(const TEventNode *a, const TEventNode *b, int col
 {
     int c = 0;
     switch (column) {
-    case ColName:
-        c = FCollator.compare(a->Rec.TypeName, b->Rec.TypeName);
-        break;
-    case ColDate:
-        c = CompareDates(a->Rec.EventDate, b->Rec.EventDate);
-        break;
-    case ColStatus:
-        c = FCollator.compare(a->Rec.StatusName, b->Rec.StatusName);
-        break;
-    default:
-        break;
+    case ColName: c = FCollator.compare(a->Rec.TypeName, b->Rec.TypeName); break;
+    case ColDate: c = CompareDates(a->Rec.EventDate, b->Rec.EventDate); break;
+    case ColStatus: c = FCollator.compare(a->Rec.StatusName, b->Rec.StatusName); break;
+    default: break;
     }
     if (c != 0)
         return order == Qt::AscendingOrder ? c < 0 : c > 0;

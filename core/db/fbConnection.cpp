@@ -23,9 +23,9 @@ namespace {
 using namespace Firebird;
 
 // The parameter block shared by attach and create.
-IXpbBuilder* BuildDpb(TFbStatus& status, const TFbConnectParams& params)
+IXpbBuilder *BuildDpb(TFbStatus &status, const TFbConnectParams &params)
 {
-    IXpbBuilder* dpb = FbMaster()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    IXpbBuilder *dpb = FbMaster()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
     try {
         if (params.local) // the embedded engine only, never a server listening here
             dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
@@ -43,30 +43,30 @@ IXpbBuilder* BuildDpb(TFbStatus& status, const TFbConnectParams& params)
     return dpb;
 }
 
-QByteArray EncodedConnectionString(const TFbConnectParams& params)
+QByteArray EncodedConnectionString(const TFbConnectParams &params)
 {
     if (params.local)
         return QFile::encodeName(params.database);
     return params.ConnectionString().toUtf8();
 }
 
-bool IsUsableFolder(const QByteArray& path)
+bool IsUsableFolder(const QByteArray &path)
 {
     return access(path.constData(), R_OK | W_OK | X_OK) == 0;
 }
 
 // Attaches; throws TFbError with the connection string in front.
-IAttachment* OpenAttachment(const TFbConnectParams& params)
+IAttachment *OpenAttachment(const TFbConnectParams &params)
 {
     TFbStatus status;
-    IXpbBuilder* dpb = BuildDpb(status, params);
-    IProvider* provider = FbMaster()->getDispatcher();
-    IAttachment* attachment = nullptr;
+    IXpbBuilder *dpb = BuildDpb(status, params);
+    IProvider *provider = FbMaster()->getDispatcher();
+    IAttachment *attachment = nullptr;
     try {
         const QByteArray name = EncodedConnectionString(params);
-        attachment = provider->attachDatabase(&status, name.constData(), dpb->getBufferLength(&status),
-                                              dpb->getBuffer(&status));
-    } catch (const TFbError& e) {
+        attachment =
+            provider->attachDatabase(&status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    } catch (const TFbError &e) {
         provider->release();
         dpb->dispose();
         throw e.WithContext(QStringLiteral("Cannot attach to %1").arg(params.ConnectionString()));
@@ -76,7 +76,7 @@ IAttachment* OpenAttachment(const TFbConnectParams& params)
     return attachment;
 }
 
-void DropQuietly(IAttachment* attachment) noexcept
+void DropQuietly(IAttachment *attachment) noexcept
 {
     if (!attachment)
         return;
@@ -88,27 +88,26 @@ void DropQuietly(IAttachment* attachment) noexcept
 
 // An attach running on its worker thread. The worker and the waiting
 // thread share it; whichever comes last frees it.
-struct TAttachJob
-{
+struct TAttachJob {
     std::mutex Mutex;
     std::condition_variable Done;
     bool Finished = false;
     bool Abandoned = false;
-    IAttachment* Attachment = nullptr;
+    IAttachment *Attachment = nullptr;
     std::optional<TFbError> Error;
 };
 
 std::atomic<int> AbandonedCount{0};
 
-void RunAttachJob(const std::shared_ptr<TAttachJob>& job, const TFbConnectParams& params) noexcept
+void RunAttachJob(const std::shared_ptr<TAttachJob> &job, const TFbConnectParams &params) noexcept
 {
-    IAttachment* attachment = nullptr;
+    IAttachment *attachment = nullptr;
     std::optional<TFbError> error;
     try {
         attachment = OpenAttachment(params);
-    } catch (const TFbError& e) {
+    } catch (const TFbError &e) {
         error = e;
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         error = TFbError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         error = TFbError(QStringLiteral("Cannot attach to %1").arg(params.ConnectionString()));
@@ -172,18 +171,18 @@ QString TFbConnection::PrepareEmbeddedEngine()
     return folder;
 }
 
-void TFbConnection::CreateDatabase(const TFbConnectParams& params, int pageSize, bool forcedWrites)
+void TFbConnection::CreateDatabase(const TFbConnectParams &params, int pageSize, bool forcedWrites)
 {
     TFbStatus status;
-    IXpbBuilder* dpb = BuildDpb(status, params);
-    IAttachment* attachment = nullptr;
+    IXpbBuilder *dpb = BuildDpb(status, params);
+    IAttachment *attachment = nullptr;
     try {
         dpb->insertInt(&status, isc_dpb_page_size, pageSize);
         dpb->insertString(&status, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
         if (!forcedWrites)
             dpb->insertInt(&status, isc_dpb_force_write, 0);
-        IProvider* provider = FbMaster()->getDispatcher();
+        IProvider *provider = FbMaster()->getDispatcher();
         const QByteArray name = EncodedConnectionString(params);
         try {
             attachment = provider->createDatabase(&status, name.constData(), dpb->getBufferLength(&status),
@@ -196,7 +195,7 @@ void TFbConnection::CreateDatabase(const TFbConnectParams& params, int pageSize,
         dpb->dispose();
         dpb = nullptr;
         attachment->detach(&status);
-    } catch (const TFbError& e) {
+    } catch (const TFbError &e) {
         if (dpb)
             dpb->dispose();
         if (attachment) // detach failed: let go of the interface anyway
@@ -208,11 +207,11 @@ void TFbConnection::CreateDatabase(const TFbConnectParams& params, int pageSize,
 TFbConnection::~TFbConnection()
 {
     Detach();
-    for (TFbTransaction* t : std::as_const(Transactions_))
+    for (TFbTransaction *t : std::as_const(Transactions_))
         t->ForgetConnection();
 }
 
-void TFbConnection::Attach(const TFbConnectParams& params)
+void TFbConnection::Attach(const TFbConnectParams &params)
 {
     if (Attaching_)
         throw TFbError(QStringLiteral("Cannot attach to %1: an attach is in progress").arg(params.ConnectionString()));
@@ -221,7 +220,7 @@ void TFbConnection::Attach(const TFbConnectParams& params)
     Adopt(OpenAttachment(params));
 }
 
-void TFbConnection::Attach(const TFbConnectParams& params, const std::function<bool()>& keepWaiting)
+void TFbConnection::Attach(const TFbConnectParams &params, const std::function<bool()> &keepWaiting)
 {
     // keepWaiting lets the program's events run: one of them may try to
     // attach this connection again meanwhile.
@@ -232,8 +231,9 @@ void TFbConnection::Attach(const TFbConnectParams& params, const std::function<b
     auto job = std::make_shared<TAttachJob>();
     try {
         std::thread(RunAttachJob, job, params).detach();
-    } catch (const std::system_error& e) {
-        throw TFbError(QStringLiteral("Cannot attach to %1: %2").arg(params.ConnectionString(), QString::fromLocal8Bit(e.what())));
+    } catch (const std::system_error &e) {
+        throw TFbError(
+            QStringLiteral("Cannot attach to %1: %2").arg(params.ConnectionString(), QString::fromLocal8Bit(e.what())));
     }
     Attaching_ = true;
     std::unique_lock<std::mutex> lock(job->Mutex);
@@ -254,7 +254,7 @@ void TFbConnection::Attach(const TFbConnectParams& params, const std::function<b
         }
     }
     Attaching_ = false;
-    IAttachment* attachment = job->Attachment;
+    IAttachment *attachment = job->Attachment;
     const std::optional<TFbError> error = job->Error;
     lock.unlock();
     if (error)
@@ -276,7 +276,7 @@ void TFbConnection::KeepLinkLostDetach() noexcept
     LinkLost_ = linkLost;
 }
 
-void TFbConnection::Adopt(IAttachment* attachment) noexcept
+void TFbConnection::Adopt(IAttachment *attachment) noexcept
 {
     Attachment_ = attachment;
     LinkLost_ = false;
@@ -288,7 +288,7 @@ void TFbConnection::Detach() noexcept
     LinkLost_ = false;
     if (!Attachment_)
         return;
-    for (TFbTransaction* t : std::as_const(Transactions_))
+    for (TFbTransaction *t : std::as_const(Transactions_))
         t->Rollback();
     TFbQuietStatus status;
     Attachment_->detach(&status);
@@ -299,7 +299,7 @@ void TFbConnection::Detach() noexcept
 
 void TFbConnection::DropAttachment() noexcept
 {
-    for (TFbTransaction* t : std::as_const(Transactions_))
+    for (TFbTransaction *t : std::as_const(Transactions_))
         t->Forget();
     if (!Attachment_)
         return;
@@ -323,7 +323,7 @@ void TFbConnection::DropDatabase()
 {
     if (!Attachment_)
         throw TFbError(QStringLiteral("Not attached to a database"));
-    for (TFbTransaction* t : std::as_const(Transactions_))
+    for (TFbTransaction *t : std::as_const(Transactions_))
         t->Rollback();
     TFbStatus status;
     Attachment_->dropDatabase(&status);
@@ -339,12 +339,12 @@ bool TFbConnection::Ping() noexcept
     return !status.Failed();
 }
 
-void TFbConnection::Register(TFbTransaction* transaction)
+void TFbConnection::Register(TFbTransaction *transaction)
 {
     Transactions_.append(transaction);
 }
 
-void TFbConnection::Unregister(TFbTransaction* transaction)
+void TFbConnection::Unregister(TFbTransaction *transaction)
 {
     Transactions_.removeOne(transaction);
 }

@@ -5,7 +5,9 @@
 
 #include <functional>
 
-namespace Firebird { class IAttachment; }
+namespace Firebird {
+class IAttachment;
+}
 
 class TFbTransaction;
 
@@ -13,8 +15,7 @@ class TFbTransaction;
 // the embedded engine of this process (never through a running server).
 // Remote: a server over TCP at host (port 0: the default 3050), database
 // being a path or alias on the server.
-struct TFbConnectParams
-{
+struct TFbConnectParams {
     QString database;
     QString host;
     int port = 0;
@@ -39,13 +40,12 @@ struct TFbConnectParams
 //
 // Lifetime: the connection outlives its transactions, a transaction
 // outlives its queries.
-class TFbConnection
-{
+class TFbConnection {
 public:
     TFbConnection() = default;
     ~TFbConnection();
-    TFbConnection(const TFbConnection&) = delete;
-    TFbConnection& operator=(const TFbConnection&) = delete;
+    TFbConnection(const TFbConnection &) = delete;
+    TFbConnection &operator=(const TFbConnection &) = delete;
 
     // Run once at program start, before the first local attach: when the
     // embedded engine's default lock folder (/tmp/firebird) cannot be used
@@ -63,10 +63,10 @@ public:
     // and detaches from it. Throws TFbError. forcedWrites false lets the
     // operating system delay writes (scratch databases of tests: a script
     // of DDL statements, each committed, runs several times faster).
-    static void CreateDatabase(const TFbConnectParams& params, int pageSize = 8192, bool forcedWrites = true);
+    static void CreateDatabase(const TFbConnectParams &params, int pageSize = 8192, bool forcedWrites = true);
 
     // Attaches (detaching first when attached). Throws TFbError.
-    void Attach(const TFbConnectParams& params);
+    void Attach(const TFbConnectParams &params);
     // The same, with the attach made on a worker thread: the client library
     // blocks until the server answers, and this thread must stay free (to
     // paint windows, to offer a cancel). keepWaiting runs on this thread
@@ -74,7 +74,7 @@ public:
     // the attempt is given up at once with TFbError code isc_cancelled, and
     // an attachment the worker still gets later is detached there and
     // dropped. Throws TFbError.
-    void Attach(const TFbConnectParams& params, const std::function<bool()>& keepWaiting);
+    void Attach(const TFbConnectParams &params, const std::function<bool()> &keepWaiting);
     static constexpr int WaitStepMs = 20;
     // Attach attempts given up by keepWaiting whose worker is still waiting
     // for the server.
@@ -98,22 +98,22 @@ public:
     // Grows by one at every successful attach; transactions and prepared
     // statements of an older epoch belong to a dead attachment.
     quint64 Epoch() const { return Epoch_; }
-    const TFbConnectParams& Params() const { return Params_; }
+    const TFbConnectParams &Params() const { return Params_; }
 
     // For the layer's own classes.
-    Firebird::IAttachment* Attachment() const { return Attachment_; }
-    void Register(TFbTransaction* transaction);
-    void Unregister(TFbTransaction* transaction);
+    Firebird::IAttachment *Attachment() const { return Attachment_; }
+    void Register(TFbTransaction *transaction);
+    void Unregister(TFbTransaction *transaction);
 
 private:
     void DropAttachment() noexcept;
-    void Adopt(Firebird::IAttachment* attachment) noexcept;
+    void Adopt(Firebird::IAttachment *attachment) noexcept;
     void KeepLinkLostDetach() noexcept;
 
-    Firebird::IAttachment* Attachment_ = nullptr;
+    Firebird::IAttachment *Attachment_ = nullptr;
     TFbConnectParams Params_;
     quint64 Epoch_ = 0;
     bool LinkLost_ = false;
     bool Attaching_ = false;
-    QList<TFbTransaction*> Transactions_;
+    QList<TFbTransaction *> Transactions_;
 };

@@ -6,9 +6,24 @@
 namespace {
 
 constexpr qint64 Pow10[] = {
-    1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
-    1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
-    100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+    1LL,
+    10LL,
+    100LL,
+    1000LL,
+    10000LL,
+    100000LL,
+    1000000LL,
+    10000000LL,
+    100000000LL,
+    1000000000LL,
+    10000000000LL,
+    100000000000LL,
+    1000000000000LL,
+    10000000000000LL,
+    100000000000000LL,
+    1000000000000000LL,
+    10000000000000000LL,
+    100000000000000000LL,
     1000000000000000000LL,
 };
 
@@ -18,7 +33,7 @@ quint64 Magnitude(qint64 v)
     return v < 0 ? quint64(0) - quint64(v) : quint64(v);
 }
 
-bool FromMagnitude(quint64 magnitude, bool negative, qint64* out)
+bool FromMagnitude(quint64 magnitude, bool negative, qint64 *out)
 {
     if (negative) {
         if (magnitude > quint64(std::numeric_limits<qint64>::max()) + 1)
@@ -34,12 +49,9 @@ bool FromMagnitude(quint64 magnitude, bool negative, qint64* out)
 
 } // namespace
 
-TFbNumeric::TFbNumeric(qint64 value, int scale)
-    : Value_(value), Scale_(qBound(0, scale, MaxScale))
-{
-}
+TFbNumeric::TFbNumeric(qint64 value, int scale) : Value_(value), Scale_(qBound(0, scale, MaxScale)) {}
 
-TFbNumeric TFbNumeric::Rescaled(int scale, bool* ok) const
+TFbNumeric TFbNumeric::Rescaled(int scale, bool *ok) const
 {
     scale = qBound(0, scale, MaxScale);
     if (ok)
@@ -72,7 +84,7 @@ TFbNumeric TFbNumeric::Rescaled(int scale, bool* ok) const
     return TFbNumeric(v, scale);
 }
 
-QString TFbNumeric::ToString(int decimals, const QLocale& locale) const
+QString TFbNumeric::ToString(int decimals, const QLocale &locale) const
 {
     TFbNumeric n = *this;
     if (decimals >= 0 && decimals != Scale_) {
@@ -100,7 +112,7 @@ QString TFbNumeric::ToString(int decimals, const QLocale& locale) const
     return text;
 }
 
-TFbNumeric TFbNumeric::FromString(const QString& input, bool* ok, const QLocale& locale)
+TFbNumeric TFbNumeric::FromString(const QString &input, bool *ok, const QLocale &locale)
 {
     if (ok)
         *ok = false;
@@ -154,7 +166,7 @@ TFbNumeric TFbNumeric::FromString(const QString& input, bool* ok, const QLocale&
     return TFbNumeric(v, scale);
 }
 
-TFbNumeric TFbNumeric::FromDouble(double value, int scale, bool* ok)
+TFbNumeric TFbNumeric::FromDouble(double value, int scale, bool *ok)
 {
     scale = qBound(0, scale, MaxScale);
     const double scaled = std::round(value * double(Pow10[scale]));
@@ -173,7 +185,7 @@ double TFbNumeric::ToDouble() const
     return double(Value_) / double(Pow10[Scale_]);
 }
 
-int TFbNumeric::Compare(const TFbNumeric& other) const
+int TFbNumeric::Compare(const TFbNumeric &other) const
 {
     if ((Value_ < 0) != (other.Value_ < 0))
         return Value_ < 0 ? -1 : 1;

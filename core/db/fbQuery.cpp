@@ -23,19 +23,21 @@ constexpr unsigned BlobChunk = 32 * 1024;
 constexpr int JulianDayOfIscDateZero = 2400001; // 1858-11-17
 constexpr unsigned IscTimeUnitsPerMs = 10;
 
-template<class T> T Load(const unsigned char* p)
+template <class T>
+T Load(const unsigned char *p)
 {
     T value;
     std::memcpy(&value, p, sizeof(T));
     return value;
 }
 
-template<class T> void Store(unsigned char* p, T value)
+template <class T>
+void Store(unsigned char *p, T value)
 {
     std::memcpy(p, &value, sizeof(T));
 }
 
-QString TypeName(const TFbColumn& c)
+QString TypeName(const TFbColumn &c)
 {
     switch (c.type) {
     case SQL_VARYING: return QStringLiteral("VARCHAR");
@@ -44,7 +46,8 @@ QString TypeName(const TFbColumn& c)
     case SQL_LONG: return c.scale ? QStringLiteral("NUMERIC") : QStringLiteral("INTEGER");
     case SQL_INT64: return c.scale ? QStringLiteral("NUMERIC") : QStringLiteral("BIGINT");
     case SQL_FLOAT: return QStringLiteral("FLOAT");
-    case SQL_DOUBLE: case SQL_D_FLOAT: return QStringLiteral("DOUBLE PRECISION");
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return QStringLiteral("DOUBLE PRECISION");
     case SQL_TYPE_DATE: return QStringLiteral("DATE");
     case SQL_TYPE_TIME: return QStringLiteral("TIME");
     case SQL_TIMESTAMP: return QStringLiteral("TIMESTAMP");
@@ -54,13 +57,12 @@ QString TypeName(const TFbColumn& c)
     }
 }
 
-[[noreturn]] void ConversionError(const TFbColumn& c, const char* what)
+[[noreturn]] void ConversionError(const TFbColumn &c, const char *what)
 {
-    throw TFbError(QStringLiteral("%1: cannot convert %2 to %3")
-                       .arg(c.name, QLatin1String(what), TypeName(c)));
+    throw TFbError(QStringLiteral("%1: cannot convert %2 to %3").arg(c.name, QLatin1String(what), TypeName(c)));
 }
 
-[[noreturn]] void RangeError(const TFbColumn& c)
+[[noreturn]] void RangeError(const TFbColumn &c)
 {
     throw TFbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation\n"
                                   "-%1: value does not fit %2")
@@ -78,7 +80,7 @@ bool IsText(unsigned type)
     return type == SQL_VARYING || type == SQL_TEXT;
 }
 
-ISC_DATE EncodeDate(const QDate& d)
+ISC_DATE EncodeDate(const QDate &d)
 {
     return ISC_DATE(d.toJulianDay() - JulianDayOfIscDateZero);
 }
@@ -88,7 +90,7 @@ QDate DecodeDate(ISC_DATE d)
     return QDate::fromJulianDay(qint64(d) + JulianDayOfIscDateZero);
 }
 
-ISC_TIME EncodeTime(const QTime& t)
+ISC_TIME EncodeTime(const QTime &t)
 {
     return ISC_TIME(t.msecsSinceStartOfDay()) * IscTimeUnitsPerMs;
 }
@@ -98,19 +100,19 @@ QTime DecodeTime(ISC_TIME t)
     return QTime::fromMSecsSinceStartOfDay(int(t / IscTimeUnitsPerMs));
 }
 
-std::optional<bool> ParseBool(const QString& text)
+std::optional<bool> ParseBool(const QString &text)
 {
     const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("t")
-        || t == QLatin1String("y") || t == QLatin1String("yes"))
+    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("t") || t == QLatin1String("y")
+        || t == QLatin1String("yes"))
         return true;
-    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("f")
-        || t == QLatin1String("n") || t == QLatin1String("no"))
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("f") || t == QLatin1String("n")
+        || t == QLatin1String("no"))
         return false;
     return std::nullopt;
 }
 
-QDateTime ParseDateTime(const QString& text)
+QDateTime ParseDateTime(const QString &text)
 {
     QDateTime dt = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
     if (!dt.isValid())
@@ -125,15 +127,15 @@ QDateTime ParseDateTime(const QString& text)
     return dt;
 }
 
-void SetNullFlag(const TFbColumn& c, unsigned char* base, bool null)
+void SetNullFlag(const TFbColumn &c, unsigned char *base, bool null)
 {
     Store<short>(base + c.nullOffset, null ? -1 : 0);
 }
 
 // Integer columns hold value * 10^-scale.
-void WriteScaled(const TFbColumn& c, unsigned char* base, qint64 v)
+void WriteScaled(const TFbColumn &c, unsigned char *base, qint64 v)
 {
-    unsigned char* p = base + c.offset;
+    unsigned char *p = base + c.offset;
     switch (c.type) {
     case SQL_SHORT:
         if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
@@ -145,16 +147,13 @@ void WriteScaled(const TFbColumn& c, unsigned char* base, qint64 v)
             RangeError(c);
         Store<qint32>(p, qint32(v));
         break;
-    case SQL_INT64:
-        Store<qint64>(p, v);
-        break;
-    default:
-        Q_UNREACHABLE();
+    case SQL_INT64: Store<qint64>(p, v); break;
+    default: Q_UNREACHABLE();
     }
     SetNullFlag(c, base, false);
 }
 
-void WriteNumericTo(const TFbColumn& c, unsigned char* base, const TFbNumeric& n)
+void WriteNumericTo(const TFbColumn &c, unsigned char *base, const TFbNumeric &n)
 {
     bool ok = true;
     const TFbNumeric scaled = n.Rescaled(-c.scale, &ok);
@@ -163,14 +162,16 @@ void WriteNumericTo(const TFbColumn& c, unsigned char* base, const TFbNumeric& n
     WriteScaled(c, base, scaled.Value());
 }
 
-void WriteText(const TFbColumn& c, unsigned char* base, const QByteArray& bytes)
+void WriteText(const TFbColumn &c, unsigned char *base, const QByteArray &bytes)
 {
-    unsigned char* p = base + c.offset;
+    unsigned char *p = base + c.offset;
     if (unsigned(bytes.size()) > c.length)
         throw TFbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation\n"
                                       "-string right truncation\n"
                                       "-%1: %2 bytes given, %3 allowed")
-                           .arg(c.name).arg(bytes.size()).arg(c.length),
+                           .arg(c.name)
+                           .arg(bytes.size())
+                           .arg(c.length),
                        isc_arith_except, -802);
     if (c.type == SQL_VARYING) {
         Store<quint16>(p, quint16(bytes.size()));
@@ -182,7 +183,7 @@ void WriteText(const TFbColumn& c, unsigned char* base, const QByteArray& bytes)
     SetNullFlag(c, base, false);
 }
 
-void WriteDouble(const TFbColumn& c, unsigned char* base, double v)
+void WriteDouble(const TFbColumn &c, unsigned char *base, double v)
 {
     if (c.type == SQL_FLOAT)
         Store<float>(base + c.offset, float(v));
@@ -203,17 +204,16 @@ qint64 Pow10(int n)
 
 // ----------------------------------------------------------------------------
 
-struct TFbQuery::TState
-{
+struct TFbQuery::TState {
     TFbStatus status;
     QString parsedSql;
-    QStringList paramNames;          // one per marker
+    QStringList paramNames; // one per marker
     QHash<QString, QList<int>> paramPositions;
-    IStatement* statement = nullptr;
-    quint64 epoch = 0;               // attachment epoch the statement belongs to
+    IStatement *statement = nullptr;
+    quint64 epoch = 0; // attachment epoch the statement belongs to
     unsigned statementType = 0;
-    IMessageMetadata* inMeta = nullptr;
-    IMessageMetadata* outMeta = nullptr;
+    IMessageMetadata *inMeta = nullptr;
+    IMessageMetadata *outMeta = nullptr;
     std::vector<TFbColumn> inColumns;
     std::vector<TFbColumn> outColumns;
     QHash<QString, int> fieldIndex;
@@ -222,8 +222,8 @@ struct TFbQuery::TState
     unsigned inLength = 0;
     unsigned outLength = 0;
 
-    unsigned char* In() { return reinterpret_cast<unsigned char*>(inBuffer.data()); }
-    unsigned char* Out() { return reinterpret_cast<unsigned char*>(outBuffer.data()); }
+    unsigned char *In() { return reinterpret_cast<unsigned char *>(inBuffer.data()); }
+    unsigned char *Out() { return reinterpret_cast<unsigned char *>(outBuffer.data()); }
 
     void ReleaseMeta() noexcept
     {
@@ -237,7 +237,7 @@ struct TFbQuery::TState
 
 namespace {
 
-std::vector<TFbColumn> Describe(TFbStatus& status, IMessageMetadata* meta, const QStringList* names)
+std::vector<TFbColumn> Describe(TFbStatus &status, IMessageMetadata *meta, const QStringList *names)
 {
     std::vector<TFbColumn> columns;
     const unsigned count = meta->getCount(&status);
@@ -249,7 +249,7 @@ std::vector<TFbColumn> Describe(TFbStatus& status, IMessageMetadata* meta, const
             if (c.name.isEmpty())
                 c.name = QStringLiteral("parameter %1").arg(i + 1);
         } else {
-            const char* alias = meta->getAlias(&status, i);
+            const char *alias = meta->getAlias(&status, i);
             c.name = QString::fromUtf8(alias && *alias ? alias : meta->getField(&status, i));
         }
         c.name8 = c.name.toUtf8();
@@ -267,12 +267,9 @@ std::vector<TFbColumn> Describe(TFbStatus& status, IMessageMetadata* meta, const
 
 } // namespace
 
-TFbQuery::TFbQuery(TFbTransaction& transaction)
-    : Transaction_(&transaction), State_(std::make_unique<TState>())
-{
-}
+TFbQuery::TFbQuery(TFbTransaction &transaction) : Transaction_(&transaction), State_(std::make_unique<TState>()) {}
 
-TFbQuery::TFbQuery(TFbTransaction& transaction, const QString& sql) : TFbQuery(transaction)
+TFbQuery::TFbQuery(TFbTransaction &transaction, const QString &sql) : TFbQuery(transaction)
 {
     SetSql(sql);
 }
@@ -295,7 +292,7 @@ void TFbQuery::ReleaseStatement() noexcept
     }
 }
 
-void TFbQuery::SetSql(const QString& sql)
+void TFbQuery::SetSql(const QString &sql)
 {
     ReleaseStatement();
     Sql_ = sql;
@@ -313,7 +310,7 @@ void TFbQuery::SetSql(const QString& sql)
     State_->inLength = State_->outLength = 0;
 }
 
-void TFbQuery::Prepare(const QString& sql)
+void TFbQuery::Prepare(const QString &sql)
 {
     SetSql(sql);
     EnsurePrepared();
@@ -338,12 +335,12 @@ void TFbQuery::EnsurePrepared()
         throw TFbError(QStringLiteral("No SQL to prepare"));
     ReleaseStatement();
     StartTransaction();
-    TState& s = *State_;
-    TFbConnection& connection = Transaction_->Connection();
+    TState &s = *State_;
+    TFbConnection &connection = Transaction_->Connection();
     const QByteArray sql = s.parsedSql.toUtf8();
     try {
         s.statement = connection.Attachment()->prepare(&s.status, Transaction_->Handle(), unsigned(sql.size()),
-                                                        sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+                                                       sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         s.epoch = connection.Epoch();
         s.statementType = s.statement->getType(&s.status);
         s.inMeta = s.statement->getInputMetadata(&s.status);
@@ -352,7 +349,8 @@ void TFbQuery::EnsurePrepared()
         std::vector<TFbColumn> inColumns = Describe(s.status, s.inMeta, &s.paramNames);
         if (inColumns.size() != size_t(s.paramNames.size()))
             throw TFbError(QStringLiteral("The statement has %1 parameters, %2 were found in its text")
-                               .arg(inColumns.size()).arg(s.paramNames.size()));
+                               .arg(inColumns.size())
+                               .arg(s.paramNames.size()));
         const unsigned inLength = s.inMeta->getMessageLength(&s.status);
         // Prepared again after a reconnect: the values already set stay.
         const bool keepValues = inLength == s.inLength && !s.inBuffer.empty();
@@ -360,7 +358,7 @@ void TFbQuery::EnsurePrepared()
         s.inLength = inLength;
         if (!keepValues) {
             s.inBuffer.assign(inLength / sizeof(std::max_align_t) + 1, std::max_align_t());
-            for (const TFbColumn& c : s.inColumns)
+            for (const TFbColumn &c : s.inColumns)
                 SetNullFlag(c, s.In(), true);
         }
 
@@ -371,13 +369,13 @@ void TFbQuery::EnsurePrepared()
         for (int i = 0; i < int(s.outColumns.size()); ++i)
             if (!s.fieldIndex.contains(s.outColumns[size_t(i)].name))
                 s.fieldIndex.insert(s.outColumns[size_t(i)].name, i);
-    } catch (const TFbError& e) {
+    } catch (const TFbError &e) {
         ReleaseStatement();
         throw e.WithContext(QStringLiteral("Cannot prepare: %1").arg(Sql_.simplified().left(200)));
     }
 }
 
-TFbParam TFbQuery::ParamByName(const QString& name)
+TFbParam TFbQuery::ParamByName(const QString &name)
 {
     EnsurePrepared();
     auto it = State_->paramPositions.constFind(name);
@@ -405,16 +403,16 @@ int TFbQuery::ParamCount()
 void TFbQuery::ClearParams()
 {
     EnsurePrepared();
-    for (const TFbColumn& c : State_->inColumns)
+    for (const TFbColumn &c : State_->inColumns)
         SetNullFlag(c, State_->In(), true);
 }
 
-unsigned char* TFbQuery::InData()
+unsigned char *TFbQuery::InData()
 {
     return State_->In();
 }
 
-const TFbColumn& TFbQuery::InColumn(int position) const
+const TFbColumn &TFbQuery::InColumn(int position) const
 {
     return State_->inColumns[size_t(position)];
 }
@@ -424,12 +422,12 @@ void TFbQuery::Execute()
     EnsurePrepared();
     Close();
     StartTransaction();
-    TState& s = *State_;
-    ITransaction* tra = Transaction_->Handle();
+    TState &s = *State_;
+    ITransaction *tra = Transaction_->Handle();
     const bool hasOutputs = !s.outColumns.empty();
     if (s.statementType == isc_info_sql_stmt_select || s.statementType == isc_info_sql_stmt_select_for_upd) {
         // A select run by Execute(): its first row becomes the outputs.
-        IResultSet* cursor = s.statement->openCursor(&s.status, tra, s.inMeta, s.In(), s.outMeta, 0);
+        IResultSet *cursor = s.statement->openCursor(&s.status, tra, s.inMeta, s.In(), s.outMeta, 0);
         int rc = IStatus::RESULT_NO_DATA;
         try {
             rc = cursor->fetchNext(&s.status, s.Out());
@@ -439,7 +437,7 @@ void TFbQuery::Execute()
         }
         cursor->release();
         if (rc != IStatus::RESULT_OK)
-            for (const TFbColumn& c : s.outColumns)
+            for (const TFbColumn &c : s.outColumns)
                 SetNullFlag(c, s.Out(), true);
         return;
     }
@@ -452,7 +450,7 @@ void TFbQuery::Open()
     EnsurePrepared();
     Close();
     StartTransaction();
-    TState& s = *State_;
+    TState &s = *State_;
     Cursor_ = s.statement->openCursor(&s.status, Transaction_->Handle(), s.inMeta, s.In(), s.outMeta, 0);
     CursorGeneration_ = Transaction_->Generation();
 }
@@ -494,10 +492,10 @@ int TFbQuery::FieldCount()
     return int(State_->outColumns.size());
 }
 
-int TFbQuery::FieldIndex(const char* name)
+int TFbQuery::FieldIndex(const char *name)
 {
     EnsurePrepared();
-    const std::vector<TFbColumn>& columns = State_->outColumns;
+    const std::vector<TFbColumn> &columns = State_->outColumns;
     for (size_t i = 0; i < columns.size(); ++i)
         if (std::strcmp(columns[i].name8.constData(), name) == 0)
             return int(i);
@@ -507,7 +505,7 @@ int TFbQuery::FieldIndex(const char* name)
     return -1;
 }
 
-int TFbQuery::FieldIndex(const QString& name)
+int TFbQuery::FieldIndex(const QString &name)
 {
     EnsurePrepared();
     auto it = State_->fieldIndex.constFind(name);
@@ -517,16 +515,16 @@ int TFbQuery::FieldIndex(const QString& name)
     return it != State_->fieldIndex.constEnd() ? it.value() : -1;
 }
 
-TFbField TFbQuery::FieldByName(const char* name)
+TFbField TFbQuery::FieldByName(const char *name)
 {
     const int i = FieldIndex(name);
     if (i < 0)
-        throw TFbError(QStringLiteral("Unknown column %1 in: %2")
-                           .arg(QString::fromUtf8(name), Sql_.simplified().left(200)));
+        throw TFbError(
+            QStringLiteral("Unknown column %1 in: %2").arg(QString::fromUtf8(name), Sql_.simplified().left(200)));
     return TFbField(this, i);
 }
 
-TFbField TFbQuery::FieldByName(const QString& name)
+TFbField TFbQuery::FieldByName(const QString &name)
 {
     const int i = FieldIndex(name);
     if (i < 0)
@@ -534,17 +532,17 @@ TFbField TFbQuery::FieldByName(const QString& name)
     return TFbField(this, i);
 }
 
-void TFbQuery::WriteBlob(int position, QIODevice* device, qint64* written)
+void TFbQuery::WriteBlob(int position, QIODevice *device, qint64 *written)
 {
     StartTransaction();
-    TState& s = *State_;
-    const TFbColumn& c = s.inColumns[size_t(position)];
+    TState &s = *State_;
+    const TFbColumn &c = s.inColumns[size_t(position)];
     if (c.type != SQL_BLOB)
         ConversionError(c, "a blob");
     ISC_QUAD id;
     std::memset(&id, 0, sizeof(id));
-    IBlob* blob = Transaction_->Connection().Attachment()->createBlob(&s.status, Transaction_->Handle(), &id, 0,
-                                                                      nullptr);
+    IBlob *blob =
+        Transaction_->Connection().Attachment()->createBlob(&s.status, Transaction_->Handle(), &id, 0, nullptr);
     qint64 total = 0;
     try {
         std::vector<char> chunk(BlobChunk);
@@ -553,7 +551,8 @@ void TFbQuery::WriteBlob(int position, QIODevice* device, qint64* written)
             if (n < 0 && device->atEnd()) // some sequential devices say -1 at their end
                 break;
             if (n < 0)
-                throw TFbError(QStringLiteral("%1: cannot read the blob's source: %2").arg(c.name, device->errorString()));
+                throw TFbError(
+                    QStringLiteral("%1: cannot read the blob's source: %2").arg(c.name, device->errorString()));
             if (n == 0) {
                 if (device->atEnd() || !device->waitForReadyRead(30000))
                     break;
@@ -578,9 +577,10 @@ void TFbQuery::WriteBlob(int position, QIODevice* device, qint64* written)
 
 // ----------------------------------------------------------------------------
 
-template<class F> void TFbParam::ForEach(F&& f)
+template <class F>
+void TFbParam::ForEach(F &&f)
 {
-    unsigned char* base = Query_->InData();
+    unsigned char *base = Query_->InData();
     if (!Positions_) {
         f(Query_->InColumn(Single_), base);
         return;
@@ -591,7 +591,7 @@ template<class F> void TFbParam::ForEach(F&& f)
 
 void TFbParam::SetBigInt(qint64 value)
 {
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (IsInteger(c.type)) {
             if (c.scale == 0)
                 WriteScaled(c, base, value);
@@ -612,7 +612,7 @@ void TFbParam::SetBigInt(qint64 value)
 
 void TFbParam::SetDouble(double value)
 {
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (IsInteger(c.type)) {
             bool ok = true;
             const TFbNumeric n = TFbNumeric::FromDouble(value, -c.scale, &ok);
@@ -629,9 +629,9 @@ void TFbParam::SetDouble(double value)
     });
 }
 
-void TFbParam::SetNumeric(const TFbNumeric& value)
+void TFbParam::SetNumeric(const TFbNumeric &value)
 {
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (IsInteger(c.type))
             WriteNumericTo(c, base, value);
         else if (c.type == SQL_DOUBLE || c.type == SQL_FLOAT || c.type == SQL_D_FLOAT)
@@ -643,15 +643,13 @@ void TFbParam::SetNumeric(const TFbNumeric& value)
     });
 }
 
-void TFbParam::SetString(const QString& value)
+void TFbParam::SetString(const QString &value)
 {
     const QByteArray bytes = value.toUtf8();
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         switch (c.type) {
         case SQL_VARYING:
-        case SQL_TEXT:
-            WriteText(c, base, bytes);
-            break;
+        case SQL_TEXT: WriteText(c, base, bytes); break;
         case SQL_BLOB: {
             QBuffer buffer;
             buffer.setData(bytes);
@@ -699,7 +697,7 @@ void TFbParam::SetString(const QString& value)
             const QDateTime dt = ParseDateTime(value);
             if (!dt.isValid())
                 ConversionError(c, "the text");
-            ISC_TIMESTAMP ts { EncodeDate(dt.date()), EncodeTime(dt.time()) };
+            ISC_TIMESTAMP ts{EncodeDate(dt.date()), EncodeTime(dt.time())};
             Store<ISC_TIMESTAMP>(base + c.offset, ts);
             SetNullFlag(c, base, false);
             break;
@@ -712,23 +710,22 @@ void TFbParam::SetString(const QString& value)
             SetNullFlag(c, base, false);
             break;
         }
-        default:
-            ConversionError(c, "a string");
+        default: ConversionError(c, "a string");
         }
     });
 }
 
-void TFbParam::SetDate(const QDate& value)
+void TFbParam::SetDate(const QDate &value)
 {
     if (!value.isValid()) {
         SetNull();
         return;
     }
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (c.type == SQL_TYPE_DATE) {
             Store<ISC_DATE>(base + c.offset, EncodeDate(value));
         } else if (c.type == SQL_TIMESTAMP) {
-            ISC_TIMESTAMP ts { EncodeDate(value), 0 };
+            ISC_TIMESTAMP ts{EncodeDate(value), 0};
             Store<ISC_TIMESTAMP>(base + c.offset, ts);
         } else if (IsText(c.type)) {
             WriteText(c, base, value.toString(Qt::ISODate).toLatin1());
@@ -739,7 +736,7 @@ void TFbParam::SetDate(const QDate& value)
     });
 }
 
-void TFbParam::SetDateTime(const QDateTime& value)
+void TFbParam::SetDateTime(const QDateTime &value)
 {
     if (!value.isValid()) {
         SetNull();
@@ -748,9 +745,9 @@ void TFbParam::SetDateTime(const QDateTime& value)
     const QDateTime local = value.timeSpec() == Qt::LocalTime ? value : value.toLocalTime();
     const QDate date = local.date();
     const QTime time = local.time();
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (c.type == SQL_TIMESTAMP) {
-            ISC_TIMESTAMP ts { EncodeDate(date), EncodeTime(time) };
+            ISC_TIMESTAMP ts{EncodeDate(date), EncodeTime(time)};
             Store<ISC_TIMESTAMP>(base + c.offset, ts);
         } else if (c.type == SQL_TYPE_DATE) {
             Store<ISC_DATE>(base + c.offset, EncodeDate(date));
@@ -765,13 +762,13 @@ void TFbParam::SetDateTime(const QDateTime& value)
     });
 }
 
-void TFbParam::SetTime(const QTime& value)
+void TFbParam::SetTime(const QTime &value)
 {
     if (!value.isValid()) {
         SetNull();
         return;
     }
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (c.type == SQL_TYPE_TIME)
             Store<ISC_TIME>(base + c.offset, EncodeTime(value));
         else if (IsText(c.type))
@@ -784,7 +781,7 @@ void TFbParam::SetTime(const QTime& value)
 
 void TFbParam::SetBool(bool value)
 {
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (c.type == SQL_BOOLEAN) {
             Store<unsigned char>(base + c.offset, value ? 1 : 0);
             SetNullFlag(c, base, false);
@@ -800,17 +797,17 @@ void TFbParam::SetBool(bool value)
 
 void TFbParam::SetNull()
 {
-    ForEach([&](const TFbColumn& c, unsigned char* base) { SetNullFlag(c, base, true); });
+    ForEach([&](const TFbColumn &c, unsigned char *base) { SetNullFlag(c, base, true); });
 }
 
-qint64 TFbParam::SetBlobFrom(QIODevice* device)
+qint64 TFbParam::SetBlobFrom(QIODevice *device)
 {
     if (!device)
         throw TFbError(QStringLiteral("No device to read the blob from"));
     qint64 written = 0;
     bool first = true;
     ISC_QUAD id;
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         // The same blob serves every occurrence of the name.
         if (first) {
             Query_->WriteBlob(int(&c - &Query_->InColumn(0)), device, &written);
@@ -826,14 +823,14 @@ qint64 TFbParam::SetBlobFrom(QIODevice* device)
     return written;
 }
 
-void TFbParam::SetBlobText(const QString& text)
+void TFbParam::SetBlobText(const QString &text)
 {
     SetBytes(text.toUtf8());
 }
 
-void TFbParam::SetBytes(const QByteArray& bytes)
+void TFbParam::SetBytes(const QByteArray &bytes)
 {
-    ForEach([&](const TFbColumn& c, unsigned char* base) {
+    ForEach([&](const TFbColumn &c, unsigned char *base) {
         if (IsText(c.type)) {
             WriteText(c, base, bytes);
         } else if (c.type == SQL_BLOB) {
@@ -849,32 +846,32 @@ void TFbParam::SetBytes(const QByteArray& bytes)
 
 // ----------------------------------------------------------------------------
 
-const TFbColumn& TFbField::Column() const
+const TFbColumn &TFbField::Column() const
 {
-    const auto& columns = Query_->State_->outColumns;
+    const auto &columns = Query_->State_->outColumns;
     if (Index_ < 0 || size_t(Index_) >= columns.size())
         throw TFbError(QStringLiteral("Column index %1 out of range").arg(Index_));
     return columns[size_t(Index_)];
 }
 
-const unsigned char* TFbField::Data() const
+const unsigned char *TFbField::Data() const
 {
     return Query_->State_->Out();
 }
 
 bool TFbField::IsNull() const
 {
-    const TFbColumn& c = Column();
+    const TFbColumn &c = Column();
     return Load<short>(Data() + c.nullOffset) != 0;
 }
 
 qint64 TFbField::AsBigInt() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return 0;
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
     case SQL_SHORT:
     case SQL_LONG:
@@ -884,13 +881,10 @@ qint64 TFbField::AsBigInt() const
             return v * Pow10(c.scale);
         return TFbNumeric(v, -c.scale).Rescaled(0).Value();
     }
-    case SQL_FLOAT:
-        return qint64(std::llround(Load<float>(p)));
+    case SQL_FLOAT: return qint64(std::llround(Load<float>(p)));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return qint64(std::llround(Load<double>(p)));
-    case SQL_BOOLEAN:
-        return Load<unsigned char>(p) ? 1 : 0;
+    case SQL_D_FLOAT: return qint64(std::llround(Load<double>(p)));
+    case SQL_BOOLEAN: return Load<unsigned char>(p) ? 1 : 0;
     case SQL_VARYING:
     case SQL_TEXT: {
         bool ok = false;
@@ -899,8 +893,7 @@ qint64 TFbField::AsBigInt() const
             throw TFbError(QStringLiteral("%1: the text is not a number").arg(c.name));
         return n.Rescaled(0).Value();
     }
-    default:
-        throw TFbError(QStringLiteral("%1: %2 cannot be read as an integer").arg(c.name, TypeName(c)));
+    default: throw TFbError(QStringLiteral("%1: %2 cannot be read as an integer").arg(c.name, TypeName(c)));
     }
 }
 
@@ -915,17 +908,15 @@ qint32 TFbField::AsInt() const
 
 double TFbField::AsDouble() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return 0.0;
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
-    case SQL_FLOAT:
-        return Load<float>(p);
+    case SQL_FLOAT: return Load<float>(p);
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return Load<double>(p);
+    case SQL_D_FLOAT: return Load<double>(p);
     case SQL_VARYING:
     case SQL_TEXT: {
         bool ok = false;
@@ -934,25 +925,21 @@ double TFbField::AsDouble() const
             throw TFbError(QStringLiteral("%1: the text is not a number").arg(c.name));
         return d;
     }
-    default:
-        return AsNumeric().ToDouble();
+    default: return AsNumeric().ToDouble();
     }
 }
 
 TFbNumeric TFbField::AsNumeric() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return {};
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
-    case SQL_SHORT:
-        return TFbNumeric(Load<qint16>(p), -c.scale);
-    case SQL_LONG:
-        return TFbNumeric(Load<qint32>(p), -c.scale);
-    case SQL_INT64:
-        return TFbNumeric(Load<qint64>(p), -c.scale);
+    case SQL_SHORT: return TFbNumeric(Load<qint16>(p), -c.scale);
+    case SQL_LONG: return TFbNumeric(Load<qint32>(p), -c.scale);
+    case SQL_INT64: return TFbNumeric(Load<qint64>(p), -c.scale);
     case SQL_FLOAT:
     case SQL_DOUBLE:
     case SQL_D_FLOAT: {
@@ -970,30 +957,28 @@ TFbNumeric TFbField::AsNumeric() const
             throw TFbError(QStringLiteral("%1: the text is not a number").arg(c.name));
         return n;
     }
-    case SQL_BOOLEAN:
-        return TFbNumeric(Load<unsigned char>(p) ? 1 : 0, 0);
-    default:
-        throw TFbError(QStringLiteral("%1: %2 cannot be read as a number").arg(c.name, TypeName(c)));
+    case SQL_BOOLEAN: return TFbNumeric(Load<unsigned char>(p) ? 1 : 0, 0);
+    default: throw TFbError(QStringLiteral("%1: %2 cannot be read as a number").arg(c.name, TypeName(c)));
     }
 }
 
 QString TFbField::AsString() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return QString();
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
     case SQL_VARYING: {
         const quint16 n = Load<quint16>(p);
-        return QString::fromUtf8(reinterpret_cast<const char*>(p + 2), n);
+        return QString::fromUtf8(reinterpret_cast<const char *>(p + 2), n);
     }
     case SQL_TEXT: {
         qsizetype n = c.length;
         while (n > 0 && p[n - 1] == ' ')
             --n;
-        return QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+        return QString::fromUtf8(reinterpret_cast<const char *>(p), n);
     }
     case SQL_SHORT:
     case SQL_LONG:
@@ -1001,41 +986,32 @@ QString TFbField::AsString() const
         if (c.scale < 0)
             return AsNumeric().ToString();
         return QString::number(AsBigInt());
-    case SQL_FLOAT:
-        return QString::number(double(Load<float>(p)), 'g', 7);
+    case SQL_FLOAT: return QString::number(double(Load<float>(p)), 'g', 7);
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return QString::number(Load<double>(p), 'g', 15);
-    case SQL_TYPE_DATE:
-        return AsDate().toString(Qt::ISODate);
-    case SQL_TYPE_TIME:
-        return AsTime().toString(Qt::ISODateWithMs);
+    case SQL_D_FLOAT: return QString::number(Load<double>(p), 'g', 15);
+    case SQL_TYPE_DATE: return AsDate().toString(Qt::ISODate);
+    case SQL_TYPE_TIME: return AsTime().toString(Qt::ISODateWithMs);
     case SQL_TIMESTAMP: {
         const QDateTime dt = AsDateTime();
         return dt.toString(dt.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
                                             : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    case SQL_BOOLEAN:
-        return Load<unsigned char>(p) ? QStringLiteral("true") : QStringLiteral("false");
-    case SQL_BLOB:
-        return AsBlobText();
-    default:
-        throw TFbError(QStringLiteral("%1: %2 cannot be read as text").arg(c.name, TypeName(c)));
+    case SQL_BOOLEAN: return Load<unsigned char>(p) ? QStringLiteral("true") : QStringLiteral("false");
+    case SQL_BLOB: return AsBlobText();
+    default: throw TFbError(QStringLiteral("%1: %2 cannot be read as text").arg(c.name, TypeName(c)));
     }
 }
 
 QByteArray TFbField::AsBytes() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return QByteArray();
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
-    case SQL_VARYING:
-        return QByteArray(reinterpret_cast<const char*>(p + 2), Load<quint16>(p));
-    case SQL_TEXT:
-        return QByteArray(reinterpret_cast<const char*>(p), qsizetype(c.length));
+    case SQL_VARYING: return QByteArray(reinterpret_cast<const char *>(p + 2), Load<quint16>(p));
+    case SQL_TEXT: return QByteArray(reinterpret_cast<const char *>(p), qsizetype(c.length));
     case SQL_BLOB: {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -1043,82 +1019,69 @@ QByteArray TFbField::AsBytes() const
         ReadBlobTo(&buffer);
         return bytes;
     }
-    default:
-        return AsString().toUtf8();
+    default: return AsString().toUtf8();
     }
 }
 
 QDate TFbField::AsDate() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return QDate();
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
-    case SQL_TYPE_DATE:
-        return DecodeDate(Load<ISC_DATE>(p));
-    case SQL_TIMESTAMP:
-        return DecodeDate(Load<ISC_TIMESTAMP>(p).timestamp_date);
+    case SQL_TYPE_DATE: return DecodeDate(Load<ISC_DATE>(p));
+    case SQL_TIMESTAMP: return DecodeDate(Load<ISC_TIMESTAMP>(p).timestamp_date);
     case SQL_VARYING:
-    case SQL_TEXT:
-        return ParseDateTime(AsString()).date();
-    default:
-        throw TFbError(QStringLiteral("%1: %2 cannot be read as a date").arg(c.name, TypeName(c)));
+    case SQL_TEXT: return ParseDateTime(AsString()).date();
+    default: throw TFbError(QStringLiteral("%1: %2 cannot be read as a date").arg(c.name, TypeName(c)));
     }
 }
 
 QDateTime TFbField::AsDateTime() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return QDateTime();
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
     case SQL_TIMESTAMP: {
         const ISC_TIMESTAMP ts = Load<ISC_TIMESTAMP>(p);
         return QDateTime(DecodeDate(ts.timestamp_date), DecodeTime(ts.timestamp_time));
     }
-    case SQL_TYPE_DATE:
-        return DecodeDate(Load<ISC_DATE>(p)).startOfDay();
+    case SQL_TYPE_DATE: return DecodeDate(Load<ISC_DATE>(p)).startOfDay();
     case SQL_VARYING:
-    case SQL_TEXT:
-        return ParseDateTime(AsString());
-    default:
-        throw TFbError(QStringLiteral("%1: %2 cannot be read as a timestamp").arg(c.name, TypeName(c)));
+    case SQL_TEXT: return ParseDateTime(AsString());
+    default: throw TFbError(QStringLiteral("%1: %2 cannot be read as a timestamp").arg(c.name, TypeName(c)));
     }
 }
 
 QTime TFbField::AsTime() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return QTime();
-    const unsigned char* p = base + c.offset;
+    const unsigned char *p = base + c.offset;
     switch (c.type) {
-    case SQL_TYPE_TIME:
-        return DecodeTime(Load<ISC_TIME>(p));
-    case SQL_TIMESTAMP:
-        return DecodeTime(Load<ISC_TIMESTAMP>(p).timestamp_time);
+    case SQL_TYPE_TIME: return DecodeTime(Load<ISC_TIME>(p));
+    case SQL_TIMESTAMP: return DecodeTime(Load<ISC_TIMESTAMP>(p).timestamp_time);
     case SQL_VARYING:
-    case SQL_TEXT:
-        return QTime::fromString(AsString().trimmed(), Qt::ISODateWithMs);
-    default:
-        throw TFbError(QStringLiteral("%1: %2 cannot be read as a time").arg(c.name, TypeName(c)));
+    case SQL_TEXT: return QTime::fromString(AsString().trimmed(), Qt::ISODateWithMs);
+    default: throw TFbError(QStringLiteral("%1: %2 cannot be read as a time").arg(c.name, TypeName(c)));
     }
 }
 
 bool TFbField::AsBool() const
 {
-    const TFbColumn& c = Column();
-    const unsigned char* base = Data();
+    const TFbColumn &c = Column();
+    const unsigned char *base = Data();
     if (Load<short>(base + c.nullOffset))
         return false;
     switch (c.type) {
-    case SQL_BOOLEAN:
-        return Load<unsigned char>(base + c.offset) != 0;
+    case SQL_BOOLEAN: return Load<unsigned char>(base + c.offset) != 0;
     case SQL_VARYING:
     case SQL_TEXT: {
         const std::optional<bool> b = ParseBool(AsString());
@@ -1126,26 +1089,25 @@ bool TFbField::AsBool() const
             throw TFbError(QStringLiteral("%1: the text is not a boolean").arg(c.name));
         return *b;
     }
-    default:
-        return AsNumeric().Value() != 0;
+    default: return AsNumeric().Value() != 0;
     }
 }
 
-qint64 TFbField::ReadBlobTo(QIODevice* device) const
+qint64 TFbField::ReadBlobTo(QIODevice *device) const
 {
-    const TFbColumn& c = Column();
+    const TFbColumn &c = Column();
     if (c.type != SQL_BLOB)
         throw TFbError(QStringLiteral("%1: %2 is not a blob").arg(c.name, TypeName(c)));
     if (IsNull())
         return 0;
     if (!device)
         throw TFbError(QStringLiteral("No device to write the blob to"));
-    TFbTransaction& transaction = Query_->Transaction();
+    TFbTransaction &transaction = Query_->Transaction();
     if (!transaction.IsActive())
         throw TFbError(QStringLiteral("%1: the blob's transaction has ended").arg(c.name));
     ISC_QUAD id = Load<ISC_QUAD>(Data() + c.offset);
     TFbStatus status;
-    IBlob* blob = transaction.Connection().Attachment()->openBlob(&status, transaction.Handle(), &id, 0, nullptr);
+    IBlob *blob = transaction.Connection().Attachment()->openBlob(&status, transaction.Handle(), &id, 0, nullptr);
     qint64 total = 0;
     try {
         // Segment lengths are 16-bit: 64 KiB would read as 0.
@@ -1169,7 +1131,7 @@ qint64 TFbField::ReadBlobTo(QIODevice* device) const
 
 QString TFbField::AsBlobText() const
 {
-    const TFbColumn& c = Column();
+    const TFbColumn &c = Column();
     if (c.type != SQL_BLOB)
         return AsString();
     if (IsNull())

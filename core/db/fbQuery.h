@@ -27,8 +27,7 @@ class IBlob;
 // One parameter or column of a prepared statement, as the server
 // describes it (SQL_* type without the nullable bit, byte length, scale
 // as a negative power of ten, character set, blob subtype).
-struct TFbColumn
-{
+struct TFbColumn {
     QString name;
     QByteArray name8;
     unsigned type = 0;
@@ -44,44 +43,44 @@ struct TFbColumn
 // sets every occurrence. Values are converted to the type the server
 // expects; a value that does not fit throws TFbError. Unset parameters are
 // NULL; a value stays set for later executions until changed.
-class TFbParam
-{
+class TFbParam {
 public:
     void SetInt(qint32 value) { SetBigInt(value); }
     void SetBigInt(qint64 value);
     void SetDouble(double value);
     // An empty (or null) QString is sent as an empty string, never NULL.
-    void SetString(const QString& value);
+    void SetString(const QString &value);
     // An invalid date or date-time sends NULL.
-    void SetDate(const QDate& value);
-    void SetDateTime(const QDateTime& value); // stored as local time
-    void SetTime(const QTime& value);
-    void SetNumeric(const TFbNumeric& value);
+    void SetDate(const QDate &value);
+    void SetDateTime(const QDateTime &value); // stored as local time
+    void SetTime(const QTime &value);
+    void SetNumeric(const TFbNumeric &value);
     void SetBool(bool value);
     void SetNull();
     // Blob parameters: the contents are written to a new blob in chunks,
     // never held whole in memory. Returns the count of bytes written.
-    qint64 SetBlobFrom(QIODevice* device);
-    void SetBlobText(const QString& text);
+    qint64 SetBlobFrom(QIODevice *device);
+    void SetBlobText(const QString &text);
     // Binary value of a blob or (VAR)CHAR parameter.
-    void SetBytes(const QByteArray& bytes);
+    void SetBytes(const QByteArray &bytes);
 
 private:
     friend class TFbQuery;
-    TFbParam(TFbQuery* query, const QList<int>* positions, int single)
-        : Query_(query), Positions_(positions), Single_(single) {}
-    template<class F> void ForEach(F&& f);
+    TFbParam(TFbQuery *query, const QList<int> *positions, int single)
+        : Query_(query), Positions_(positions), Single_(single)
+    {}
+    template <class F>
+    void ForEach(F &&f);
 
-    TFbQuery* Query_;
-    const QList<int>* Positions_;
+    TFbQuery *Query_;
+    const QList<int> *Positions_;
     int Single_;
 };
 
 // Reader for one column of the current row (or of the outputs of an
 // executed procedure). NULL reads as 0, an empty or null string, an invalid
 // date; IsNull() tells them apart.
-class TFbField
-{
+class TFbField {
 public:
     bool IsNull() const;
     qint32 AsInt() const;
@@ -99,18 +98,18 @@ public:
     QByteArray AsBytes() const;
     // Streams a blob to the device in chunks; returns the bytes written
     // (0 for NULL). Throws TFbError, also when the device refuses data.
-    qint64 ReadBlobTo(QIODevice* device) const;
+    qint64 ReadBlobTo(QIODevice *device) const;
     QString AsBlobText() const;
 
-    const TFbColumn& Column() const;
-    const QString& Name() const { return Column().name; }
+    const TFbColumn &Column() const;
+    const QString &Name() const { return Column().name; }
 
 private:
     friend class TFbQuery;
-    TFbField(const TFbQuery* query, int index) : Query_(query), Index_(index) {}
-    const unsigned char* Data() const;
+    TFbField(const TFbQuery *query, int index) : Query_(query), Index_(index) {}
+    const unsigned char *Data() const;
 
-    const TFbQuery* Query_;
+    const TFbQuery *Query_;
     int Index_;
 };
 
@@ -124,24 +123,23 @@ private:
 //
 // Starting the transaction is implicit; ending it never is. After a
 // reconnect the statement is prepared again on the new attachment.
-class TFbQuery
-{
+class TFbQuery {
 public:
-    explicit TFbQuery(TFbTransaction& transaction);
-    TFbQuery(TFbTransaction& transaction, const QString& sql);
+    explicit TFbQuery(TFbTransaction &transaction);
+    TFbQuery(TFbTransaction &transaction, const QString &sql);
     ~TFbQuery();
-    TFbQuery(const TFbQuery&) = delete;
-    TFbQuery& operator=(const TFbQuery&) = delete;
+    TFbQuery(const TFbQuery &) = delete;
+    TFbQuery &operator=(const TFbQuery &) = delete;
 
     // Sets the SQL to prepare at the first use (no server call).
-    void SetSql(const QString& sql);
+    void SetSql(const QString &sql);
     // Sets the SQL and prepares it now. Throws TFbError.
-    void Prepare(const QString& sql);
-    const QString& Sql() const { return Sql_; }
+    void Prepare(const QString &sql);
+    const QString &Sql() const { return Sql_; }
     bool IsPrepared() const;
 
     // Names are matched as written, then upper-cased. Unknown names throw.
-    TFbParam ParamByName(const QString& name);
+    TFbParam ParamByName(const QString &name);
     TFbParam Param(int index);
     int ParamCount();
     // Every parameter back to NULL.
@@ -161,13 +159,13 @@ public:
     // for an unknown name, FieldByName throws TFbError. For loops over many
     // rows, resolve FieldIndex once and read Field(i).
     int FieldCount();
-    int FieldIndex(const char* name);
-    int FieldIndex(const QString& name);
-    TFbField FieldByName(const char* name);
-    TFbField FieldByName(const QString& name);
+    int FieldIndex(const char *name);
+    int FieldIndex(const QString &name);
+    TFbField FieldByName(const char *name);
+    TFbField FieldByName(const QString &name);
     TFbField Field(int index) const { return TFbField(this, index); }
 
-    TFbTransaction& Transaction() const { return *Transaction_; }
+    TFbTransaction &Transaction() const { return *Transaction_; }
 
 private:
     friend class TFbParam;
@@ -177,13 +175,13 @@ private:
     void EnsurePrepared();
     void ReleaseStatement() noexcept;
     void StartTransaction();
-    unsigned char* InData();
-    const TFbColumn& InColumn(int position) const;
-    void WriteBlob(int position, QIODevice* device, qint64* written);
+    unsigned char *InData();
+    const TFbColumn &InColumn(int position) const;
+    void WriteBlob(int position, QIODevice *device, qint64 *written);
 
-    TFbTransaction* Transaction_;
+    TFbTransaction *Transaction_;
     QString Sql_;
     std::unique_ptr<TState> State_;
-    Firebird::IResultSet* Cursor_ = nullptr;
+    Firebird::IResultSet *Cursor_ = nullptr;
     quint64 CursorGeneration_ = 0;
 };

@@ -3,7 +3,7 @@
 
 namespace {
 
-TFbError& LastError()
+TFbError &LastError()
 {
     thread_local TFbError error{QString()};
     return error;
@@ -18,13 +18,14 @@ void FbSetFailureSink(TFbFailureSink sink) noexcept
     Sink = sink;
 }
 
-void FbRunFailed(TFbTransaction& transaction, const TFbError* error, const char* what) noexcept
+void FbRunFailed(TFbTransaction &transaction, const TFbError *error, const char *what) noexcept
 {
     try {
         if (error)
             LastError() = *error;
         else if (what)
-            LastError() = TFbError(QStringLiteral("Exception in a database operation: %1").arg(QString::fromUtf8(what)));
+            LastError() =
+                TFbError(QStringLiteral("Exception in a database operation: %1").arg(QString::fromUtf8(what)));
         else
             LastError() = TFbError(QStringLiteral("Unknown exception in a database operation"));
         if (Sink)

@@ -29,16 +29,16 @@
 
 // Step 5 of FbRun, shared by every instance of the template: error is the
 // database error, or null for another exception described by what.
-void FbRunFailed(TFbTransaction& transaction, const TFbError* error, const char* what = nullptr) noexcept;
+void FbRunFailed(TFbTransaction &transaction, const TFbError *error, const char *what = nullptr) noexcept;
 // A function told of every failed FbRun (the program's log); null for none.
-using TFbFailureSink = void (*)(const TFbError& error);
+using TFbFailureSink = void (*)(const TFbError &error);
 void FbSetFailureSink(TFbFailureSink sink) noexcept;
 // The error of the latest failed FbRun in this thread (empty message when
 // none failed yet): for tests and diagnostics; managers show no messages.
 TFbError FbRunLastError();
 
-template<class R, class F>
-R FbRun(TFbTransaction& transaction, R failureValue, F&& body) noexcept
+template <class R, class F>
+R FbRun(TFbTransaction &transaction, R failureValue, F &&body) noexcept
 {
     try {
         if (transaction.Connection().LinkLost())
@@ -49,9 +49,9 @@ R FbRun(TFbTransaction& transaction, R failureValue, F&& body) noexcept
         if (transaction.IsActive())
             transaction.Commit();
         return result;
-    } catch (const TFbError& e) {
+    } catch (const TFbError &e) {
         FbRunFailed(transaction, &e);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         FbRunFailed(transaction, nullptr, e.what());
     } catch (...) {
         FbRunFailed(transaction, nullptr);
@@ -60,8 +60,8 @@ R FbRun(TFbTransaction& transaction, R failureValue, F&& body) noexcept
 }
 
 // FbRun for bodies without a result: true on success.
-template<class F>
-bool FbRunVoid(TFbTransaction& transaction, F&& body) noexcept
+template <class F>
+bool FbRunVoid(TFbTransaction &transaction, F &&body) noexcept
 {
     return FbRun(transaction, false, [&] {
         std::forward<F>(body)();

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool IsClientCommand(const QString& statement)
+bool IsClientCommand(const QString &statement)
 {
     static const QRegularExpression client(
         QStringLiteral("^(SET\\s+(SQL\\s+DIALECT|NAMES|AUTODDL|AUTO|BAIL|ECHO|LIST|STATS|PLAN|PLANONLY|"
@@ -22,7 +22,7 @@ bool IsClientCommand(const QString& statement)
     return client.match(statement).hasMatch();
 }
 
-bool IsUnsupported(const QString& statement)
+bool IsUnsupported(const QString &statement)
 {
     static const QRegularExpression unsupported(
         QStringLiteral("^(CREATE\\s+(DATABASE|SCHEMA)|CONNECT|ROLLBACK|INPUT|OUTPUT|SHELL|QUIT|EXIT)\\b"),
@@ -30,7 +30,7 @@ bool IsUnsupported(const QString& statement)
     return unsupported.match(statement).hasMatch();
 }
 
-QString ReadText(const QString& path)
+QString ReadText(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -40,14 +40,14 @@ QString ReadText(const QString& path)
 
 } // namespace
 
-TFbScript::TFbScript(TFbConnection& connection) : Connection_(connection) {}
+TFbScript::TFbScript(TFbConnection &connection) : Connection_(connection) {}
 
-int TFbScript::Run(const QString& text, const QString& name)
+int TFbScript::Run(const QString &text, const QString &name)
 {
     const QString scriptName = name.isEmpty() ? QStringLiteral("script") : name;
     TFbTransaction transaction(Connection_, QStringLiteral("script"));
     int executed = 0;
-    for (const TFbSqlText::TStatement& statement : TFbSqlText::SplitScript(text)) {
+    for (const TFbSqlText::TStatement &statement : TFbSqlText::SplitScript(text)) {
         const QString context = QStringLiteral("%1, line %2: %3")
                                     .arg(scriptName)
                                     .arg(statement.line)
@@ -60,10 +60,10 @@ int TFbScript::Run(const QString& text, const QString& name)
             transaction.Start();
             const QByteArray sql = statement.text.toUtf8();
             TFbStatus status;
-            Connection_.Attachment()->execute(&status, transaction.Handle(), unsigned(sql.size()), sql.constData(),
-                                              3, nullptr, nullptr, nullptr, nullptr);
+            Connection_.Attachment()->execute(&status, transaction.Handle(), unsigned(sql.size()), sql.constData(), 3,
+                                              nullptr, nullptr, nullptr, nullptr);
             transaction.Commit();
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             transaction.Rollback();
             throw e.WithContext(context);
         }
@@ -72,18 +72,18 @@ int TFbScript::Run(const QString& text, const QString& name)
     return executed;
 }
 
-int TFbScript::RunFile(const QString& path)
+int TFbScript::RunFile(const QString &path)
 {
     return Run(ReadText(path), QFileInfo(path).fileName());
 }
 
-int TFbScript::RunScriptFolder(TFbConnection& connection, const QString& folder)
+int TFbScript::RunScriptFolder(TFbConnection &connection, const QString &folder)
 {
     const QDir dir(folder);
     const QString list = ReadText(dir.filePath(QStringLiteral("scripts.txt")));
     TFbScript script(connection);
     int executed = 0;
-    for (const QString& line : list.split(QLatin1Char('\n'))) {
+    for (const QString &line : list.split(QLatin1Char('\n'))) {
         const QString name = line.trimmed();
         if (name.isEmpty() || name.startsWith(QLatin1Char('#')))
             continue;

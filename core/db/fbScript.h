@@ -14,20 +14,19 @@ class TFbConnection;
 // An error stops the script and throws TFbError whose message starts with
 // the script name, the line where the statement begins and the statement's
 // first line.
-class TFbScript
-{
+class TFbScript {
 public:
-    explicit TFbScript(TFbConnection& connection);
+    explicit TFbScript(TFbConnection &connection);
 
     // Returns the count of statements executed.
-    int Run(const QString& text, const QString& name = QString());
-    int RunFile(const QString& path);
+    int Run(const QString &text, const QString &name = QString());
+    int RunFile(const QString &path);
 
     // Runs the scripts named in <folder>/scripts.txt, one file name per
     // line, in order (blank lines and lines starting with '#' skipped).
     // Returns the count of statements executed.
-    static int RunScriptFolder(TFbConnection& connection, const QString& folder);
+    static int RunScriptFolder(TFbConnection &connection, const QString &folder);
 
 private:
-    TFbConnection& Connection_;
+    TFbConnection &Connection_;
 };

@@ -18,7 +18,7 @@ enum class TSkip { None, Literal, Comment };
 
 // When a literal, quoted identifier or comment starts at i, returns the
 // index just past it (a line comment ends before its newline).
-int Skip(const QString& s, int i, TSkip* kind)
+int Skip(const QString &s, int i, TSkip *kind)
 {
     const int n = s.size();
     const QChar c = s.at(i);
@@ -54,10 +54,14 @@ int Skip(const QString& s, int i, TSkip* kind)
         && (i == 0 || !IsIdentChar(s.at(i - 1)))) {
         *kind = TSkip::Literal;
         QChar close = s.at(i + 2);
-        if (close == QLatin1Char('(')) close = QLatin1Char(')');
-        else if (close == QLatin1Char('{')) close = QLatin1Char('}');
-        else if (close == QLatin1Char('[')) close = QLatin1Char(']');
-        else if (close == QLatin1Char('<')) close = QLatin1Char('>');
+        if (close == QLatin1Char('('))
+            close = QLatin1Char(')');
+        else if (close == QLatin1Char('{'))
+            close = QLatin1Char('}');
+        else if (close == QLatin1Char('['))
+            close = QLatin1Char(']');
+        else if (close == QLatin1Char('<'))
+            close = QLatin1Char('>');
         for (int j = i + 3; j + 1 < n; ++j)
             if (s.at(j) == close && s.at(j + 1) == QLatin1Char('\''))
                 return j + 2;
@@ -68,7 +72,7 @@ int Skip(const QString& s, int i, TSkip* kind)
 
 } // namespace
 
-QString TFbSqlText::ParseNamedParams(const QString& sql, QStringList* names)
+QString TFbSqlText::ParseNamedParams(const QString &sql, QStringList *names)
 {
     QString out;
     out.reserve(sql.size());
@@ -100,16 +104,16 @@ QString TFbSqlText::ParseNamedParams(const QString& sql, QStringList* names)
     return out;
 }
 
-QList<TFbSqlText::TStatement> TFbSqlText::SplitScript(const QString& script)
+QList<TFbSqlText::TStatement> TFbSqlText::SplitScript(const QString &script)
 {
-    static const QRegularExpression setTerm(
-        QStringLiteral("^SET\\s+TERM\\s+(\\S+)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
 
     QList<TStatement> result;
     QString term = QStringLiteral(";");
     const int n = script.size();
-    int start = -1;       // first code character of the current statement
-    int lineCounted = 0;  // newlines are counted up to this index
+    int start = -1;      // first code character of the current statement
+    int lineCounted = 0; // newlines are counted up to this index
     int line = 1;
 
     auto finish = [&](int end) {

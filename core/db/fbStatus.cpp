@@ -1,9 +1,9 @@
 #include "fbStatus.h"
 #include "fbError.h"
 
-Firebird::IMaster* FbMaster()
+Firebird::IMaster *FbMaster()
 {
-    static Firebird::IMaster* master = Firebird::fb_get_master_interface();
+    static Firebird::IMaster *master = Firebird::fb_get_master_interface();
     return master;
 }
 

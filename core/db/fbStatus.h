@@ -5,17 +5,16 @@
 
 #include <firebird/Interface.h>
 
-Firebird::IMaster* FbMaster();
+Firebird::IMaster *FbMaster();
 
-class TFbStatus : public Firebird::BaseStatusWrapper<TFbStatus>
-{
+class TFbStatus : public Firebird::BaseStatusWrapper<TFbStatus> {
 public:
     TFbStatus();
     ~TFbStatus();
-    TFbStatus(const TFbStatus&) = delete;
-    TFbStatus& operator=(const TFbStatus&) = delete;
+    TFbStatus(const TFbStatus &) = delete;
+    TFbStatus &operator=(const TFbStatus &) = delete;
 
-    static void checkException(TFbStatus* status)
+    static void checkException(TFbStatus *status)
     {
         if (status->dirty && (status->getState() & Firebird::IStatus::STATE_ERRORS))
             status->Throw();
@@ -26,14 +25,13 @@ public:
 
 // The status type for calls whose errors are ignored (rollback on a path
 // that is already failing, release of a dead attachment).
-class TFbQuietStatus : public Firebird::BaseStatusWrapper<TFbQuietStatus>
-{
+class TFbQuietStatus : public Firebird::BaseStatusWrapper<TFbQuietStatus> {
 public:
     TFbQuietStatus();
     ~TFbQuietStatus();
-    TFbQuietStatus(const TFbQuietStatus&) = delete;
-    TFbQuietStatus& operator=(const TFbQuietStatus&) = delete;
+    TFbQuietStatus(const TFbQuietStatus &) = delete;
+    TFbQuietStatus &operator=(const TFbQuietStatus &) = delete;
 
-    static void checkException(TFbQuietStatus*) {}
+    static void checkException(TFbQuietStatus *) {}
     bool Failed() const { return getState() & Firebird::IStatus::STATE_ERRORS; }
 };

@@ -5,7 +5,7 @@
 
 using namespace Firebird;
 
-TFbTransaction::TFbTransaction(TFbConnection& connection, const QString& name, bool readOnly)
+TFbTransaction::TFbTransaction(TFbConnection &connection, const QString &name, bool readOnly)
     : Connection_(&connection), Name_(name), ReadOnly_(readOnly)
 {
     Connection_->Register(this);
@@ -32,7 +32,7 @@ void TFbTransaction::Start()
         throw TFbError(QStringLiteral("Transaction %1: not connected to a database").arg(Name_));
 
     TFbStatus status;
-    IXpbBuilder* tpb = FbMaster()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
+    IXpbBuilder *tpb = FbMaster()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
     try {
         tpb->insertTag(&status, ReadOnly_ ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(&status, isc_tpb_read_committed);

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace Firebird { class ITransaction; }
+namespace Firebird {
+class ITransaction;
+}
 
 class TFbConnection;
 
@@ -12,14 +14,12 @@ class TFbConnection;
 // connection; each is started implicitly by the first statement and ends
 // only by an explicit Commit() or Rollback() (or its destructor, which
 // rolls back).
-class TFbTransaction
-{
+class TFbTransaction {
 public:
-    explicit TFbTransaction(TFbConnection& connection, const QString& name = QString(),
-                            bool readOnly = false);
+    explicit TFbTransaction(TFbConnection &connection, const QString &name = QString(), bool readOnly = false);
     ~TFbTransaction();
-    TFbTransaction(const TFbTransaction&) = delete;
-    TFbTransaction& operator=(const TFbTransaction&) = delete;
+    TFbTransaction(const TFbTransaction &) = delete;
+    TFbTransaction &operator=(const TFbTransaction &) = delete;
 
     // Starts the transaction; does nothing when it is already active.
     // Throws TFbError.
@@ -38,23 +38,23 @@ public:
     bool IsReadOnly() const { return ReadOnly_; }
     // Takes effect at the next Start().
     void SetReadOnly(bool readOnly) { ReadOnly_ = readOnly; }
-    const QString& Name() const { return Name_; }
-    TFbConnection& Connection() const { return *Connection_; }
+    const QString &Name() const { return Name_; }
+    TFbConnection &Connection() const { return *Connection_; }
 
     // For the layer's own classes: the handle of the active transaction
     // (null when inactive) and a counter that grows whenever a transaction
     // ends, so that cursors opened in an ended transaction are recognised.
-    Firebird::ITransaction* Handle() const { return IsActive() ? Handle_ : nullptr; }
+    Firebird::ITransaction *Handle() const { return IsActive() ? Handle_ : nullptr; }
     quint64 Generation() const { return Generation_; }
     // Lets go of the handle without asking the server (its attachment is gone).
     void Forget() noexcept;
     void ForgetConnection() noexcept;
 
 private:
-    TFbConnection* Connection_;
+    TFbConnection *Connection_;
     QString Name_;
     bool ReadOnly_;
-    Firebird::ITransaction* Handle_ = nullptr;
+    Firebird::ITransaction *Handle_ = nullptr;
     quint64 Epoch_ = 0;
     quint64 Generation_ = 0;
 };

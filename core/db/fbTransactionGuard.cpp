@@ -1,7 +1,7 @@
 #include "fbTransactionGuard.h"
 #include "fbTransaction.h"
 
-TFbTransactionGuard::TFbTransactionGuard(TFbTransaction& transaction) : Transaction_(transaction)
+TFbTransactionGuard::TFbTransactionGuard(TFbTransaction &transaction) : Transaction_(transaction)
 {
     if (Transaction_.IsActive())
         Transaction_.Commit();

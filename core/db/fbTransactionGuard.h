@@ -6,17 +6,16 @@ class TFbTransaction;
 // steps, for example): the constructor commits whatever was active and
 // starts a fresh transaction; leaving the scope without Commit() rolls it
 // back.
-class TFbTransactionGuard
-{
+class TFbTransactionGuard {
 public:
-    explicit TFbTransactionGuard(TFbTransaction& transaction);
+    explicit TFbTransactionGuard(TFbTransaction &transaction);
     ~TFbTransactionGuard();
-    TFbTransactionGuard(const TFbTransactionGuard&) = delete;
-    TFbTransactionGuard& operator=(const TFbTransactionGuard&) = delete;
+    TFbTransactionGuard(const TFbTransactionGuard &) = delete;
+    TFbTransactionGuard &operator=(const TFbTransactionGuard &) = delete;
 
     void Commit();
 
 private:
-    TFbTransaction& Transaction_;
+    TFbTransaction &Transaction_;
     bool Done_ = false;
 };

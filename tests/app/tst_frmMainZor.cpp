@@ -74,7 +74,7 @@ private Q_SLOTS:
         zorPostMessage(&main, WM_RECORD_ADDED, enCustomer, 77);
         zorPostMessage(&main, WM_RECORD_DELETED, enEvent, 78);
         zorPostMessage(&main, WM_STYLE_CHANGED, 4242, 0); // unknown style: only passed on
-        QVERIFY(a->Received.isEmpty()); // posted, not sent
+        QVERIFY(a->Received.isEmpty());                   // posted, not sent
         QTRY_COMPARE(b->Received.size(), 3);
         const QList<QPair<int, qintptr>> expected = {
             {WM_RECORD_ADDED, 77}, {WM_RECORD_DELETED, 78}, {WM_STYLE_CHANGED, 0}};
@@ -137,11 +137,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("regions pl") << 1 << "AkcTabRegion" << "Kraje, regiony, miasta" << "Ctrl+0";
-        QTest::newRow("positions en") << 2 << "AkcTabPosition" << "List of positions" << "Ctrl+8";
-        QTest::newRow("address types") << 1 << "AkcTabAddressType" << "Typy adresów" << "Ctrl+9";
-        QTest::newRow("legal types") << 2 << "AkcTabLegalType" << "List of legalization types" << "Ctrl+Shift+7";
-        QTest::newRow("close") << 1 << "AkcClose" << "Zamknij program" << "Alt+F4";
+        QTest::newRow("regions pl") << 1 << "AkcTabRegion"
+                                    << "Kraje, regiony, miasta"
+                                    << "Ctrl+0";
+        QTest::newRow("positions en") << 2 << "AkcTabPosition"
+                                      << "List of positions"
+                                      << "Ctrl+8";
+        QTest::newRow("address types") << 1 << "AkcTabAddressType"
+                                       << "Typy adresów"
+                                       << "Ctrl+9";
+        QTest::newRow("legal types") << 2 << "AkcTabLegalType"
+                                     << "List of legalization types"
+                                     << "Ctrl+Shift+7";
+        QTest::newRow("close") << 1 << "AkcClose"
+                               << "Zamknij program"
+                               << "Alt+F4";
     }
     void commandTextsAndShortcuts()
     {

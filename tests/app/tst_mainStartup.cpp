@@ -262,12 +262,13 @@ private Q_SLOTS:
             TFormMainZor::LoginAnswer = LogInAsAdmin;
             TFormMainZor admin;
             QCOMPARE(admin.CreateMain(), TFormMainZor::StartOk);
-            for (const auto &[type, login] : {std::pair{3, QStringLiteral("ograniczony")},
-                                              std::pair{1, QStringLiteral("zwykly")}}) {
-                QVERIFY(bool(admin.UserManager()->SaveUser(0, type, true, QString(),
-                                                      zorPassword::ForServer(login, QStringLiteral("Haslo#123"),
-                                                                             admin.UserManager()->PasswordSalt().value()),
-                                                      login, QStringLiteral("Testowy"), login, true)));
+            for (const auto &[type, login] :
+                 {std::pair{3, QStringLiteral("ograniczony")}, std::pair{1, QStringLiteral("zwykly")}}) {
+                QVERIFY(bool(
+                    admin.UserManager()->SaveUser(0, type, true, QString(),
+                                                  zorPassword::ForServer(login, QStringLiteral("Haslo#123"),
+                                                                         admin.UserManager()->PasswordSalt().value()),
+                                                  login, QStringLiteral("Testowy"), login, true)));
             }
         }
         TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
@@ -324,7 +325,7 @@ private Q_SLOTS:
     void damagedSettingsFile_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file
-        QTest::addColumn<int>("answer");          // to the question, when one is asked
+        QTest::addColumn<int>("answer");         // to the question, when one is asked
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("face");
         QTest::addColumn<QString>("messageContains");
@@ -334,9 +335,9 @@ private Q_SLOTS:
                                  << int(TMessageFace::Error) << QStringLiteral("tremola-dbtool first-start") << false;
         QTest::newRow("unreadable, kept") << garbage << int(TMessageResult::No) << int(TFormMainZor::StartNoSettings)
                                           << int(TMessageFace::Question) << QStringLiteral(".inizor.bak") << false;
-        QTest::newRow("unreadable, defaults") << garbage << int(TMessageResult::Yes)
-                                              << int(TFormMainZor::StartLoginCancelled) << int(TMessageFace::Question)
-                                              << QStringLiteral("Nie można odczytać pliku konfiguracyjnego") << true;
+        QTest::newRow("unreadable, defaults")
+            << garbage << int(TMessageResult::Yes) << int(TFormMainZor::StartLoginCancelled)
+            << int(TMessageFace::Question) << QStringLiteral("Nie można odczytać pliku konfiguracyjnego") << true;
         QTest::newRow("no LOGIN section")
             << QByteArray() /* filled below from the real file */ << int(TMessageResult::No)
             << int(TFormMainZor::StartLoginCancelled) << int(TMessageFace::Info) << QStringLiteral("LOGIN") << false;
@@ -474,9 +475,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("regions") << "AkcTabRegion" << "TFormRegionList";
-        QTest::newRow("positions") << "AkcTabPosition" << "TFormPositionList";
-        QTest::newRow("address types") << "AkcTabAddressType" << "TFormAddressTypeList";
+        QTest::newRow("regions") << "AkcTabRegion"
+                                 << "TFormRegionList";
+        QTest::newRow("positions") << "AkcTabPosition"
+                                   << "TFormPositionList";
+        QTest::newRow("address types") << "AkcTabAddressType"
+                                       << "TFormAddressTypeList";
     }
     void dictionaryCommandsOpenTheirWindows()
     {

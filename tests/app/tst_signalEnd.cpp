@@ -64,9 +64,8 @@ private Q_SLOTS:
             QTest::qWait(1500);
         } else {
             QByteArray out;
-            QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("ready")
-                                         || p.state() != QProcess::Running,
-                                     60000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (out += p.readAllStandardOutput()).contains("ready") || p.state() != QProcess::Running, 60000);
             QVERIFY2(out.contains("ready"), p.readAllStandardError().constData());
         }
         QCOMPARE(p.state(), QProcess::Running);

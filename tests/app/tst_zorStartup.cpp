@@ -54,10 +54,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, languageIdx);
         QFETCH(int, active);
         QVERIFY(zorPaths::EnsureDataFolders());
-        QVERIFY(zorTestEnv::WriteFile(zorPaths::SettingsFile(),
-                                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION><DATABASE/><LOADING_DATA/>"
-                                      "<LOGIN/><VIEW_STYLE/><FILE_SETTINGS/><LANGUAGE><LANGUAGE_IDX>"
-                                          + languageIdx + "</LANGUAGE_IDX></LANGUAGE></CONFIGURATION>\n"));
+        QVERIFY(zorTestEnv::WriteFile(
+            zorPaths::SettingsFile(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION><DATABASE/><LOADING_DATA/>"
+            "<LOGIN/><VIEW_STYLE/><FILE_SETTINGS/><LANGUAGE><LANGUAGE_IDX>"
+                + languageIdx + "</LANGUAGE_IDX></LANGUAGE></CONFIGURATION>\n"));
         zorMessageSeam::ClearShown();
         TFormMainZor main;
         // No database in the data folder: the login window cannot connect,

@@ -75,9 +75,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("forward");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("letters back") << "abc" << "30" << "EditDaysBack";
-        QTest::newRow("letters forward") << "30" << "x1" << "EditDaysForward";
-        QTest::newRow("empty back") << "" << "30" << "EditDaysBack";
+        QTest::newRow("letters back") << "abc"
+                                      << "30"
+                                      << "EditDaysBack";
+        QTest::newRow("letters forward") << "30"
+                                         << "x1"
+                                         << "EditDaysForward";
+        QTest::newRow("empty back") << ""
+                                    << "30"
+                                    << "EditDaysBack";
     }
     void invalidDaysKeepTheWindowOpen()
     {

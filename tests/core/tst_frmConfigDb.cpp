@@ -103,20 +103,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("why");
         QTest::addColumn<QString>("engineSays");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("local file") << true << "" << "" << TMessageFace::Info
-                                    << "Połączenie z bazą danych powiodło się" << "" << "" << "";
+        QTest::newRow("local file") << true << ""
+                                    << "" << TMessageFace::Info << "Połączenie z bazą danych powiodło się"
+                                    << ""
+                                    << ""
+                                    << "";
         QTest::newRow("server not reachable")
-            << false << "127.0.0.1/1" << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
+            << false << "127.0.0.1/1"
+            << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
             << "Serwer „127.0.0.1/1” nie przyjmuje połączeń: serwer bazy danych nie działa lub nasłuchuje na innym "
                "porcie."
-            << "Unable to complete network request" << "EditHost";
+            << "Unable to complete network request"
+            << "EditHost";
         QTest::newRow("unknown host")
-            << false << "no-such-host.invalid" << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
+            << false << "no-such-host.invalid"
+            << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
             << "Nie znaleziono serwera „no-such-host.invalid”. Sprawdź nazwę lub adres IP hosta."
-            << "Failed to locate host" << "EditHost";
-        QTest::newRow("server never answers")
-            << false << "silent" << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
-            << "nie odpowiedział w ciągu 1 s." << "" << "EditHost";
+            << "Failed to locate host"
+            << "EditHost";
+        QTest::newRow("server never answers") << false << "silent"
+                                              << "zor" << TMessageFace::Error << "Brak połączenia z serwerem!"
+                                              << "nie odpowiedział w ciągu 1 s."
+                                              << ""
+                                              << "EditHost";
     }
     void connectionTestMessages()
     {
@@ -218,11 +227,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("refusedShown");
         QTest::newRow("typed, not remembered") << QStringList{"right"} << false << true << QList<bool>{false};
         QTest::newRow("typed and remembered") << QStringList{"right"} << true << true << QList<bool>{false};
-        QTest::newRow("refused, then typed again") << QStringList{"zle", "right"} << false << true
-                                                   << QList<bool>{false, true};
+        QTest::newRow("refused, then typed again")
+            << QStringList{"zle", "right"} << false << true << QList<bool>{false, true};
         QTest::newRow("cancelled") << QStringList{""} << false << false << QList<bool>{false};
-        QTest::newRow("refused, then cancelled") << QStringList{"zle", ""} << true << false
-                                                 << QList<bool>{false, true};
+        QTest::newRow("refused, then cancelled") << QStringList{"zle", ""} << true << false << QList<bool>{false, true};
     }
     void unknownServerPasswordIsAsked()
     {

@@ -59,7 +59,7 @@ private Q_SLOTS:
         TzorProgress::HideProgress(); // the inner hide closes the shared window
         QVERIFY(!TzorProgress::Window());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(outer.isNull()); // freed itself
+        QVERIFY(outer.isNull());      // freed itself
         TzorProgress::HideProgress(); // the outer hide finds nothing to close
         QVERIFY(!TzorProgress::Window());
     }

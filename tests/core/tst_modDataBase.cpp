@@ -169,8 +169,8 @@ private Q_SLOTS:
         QTest::newRow("cut short") << "cut short" << 1 << TConnectFailure::Damaged << "less than expected";
         QTest::newRow("read-only") << "read-only" << 1 << TConnectFailure::ReadOnly << "read-write";
         QTest::newRow("a folder") << "a folder" << 1 << TConnectFailure::NotADatabase << "Is a directory";
-        QTest::newRow("opened by another program") << "opened by another program" << 1 << TConnectFailure::InUse
-                                                   << "already opened";
+        QTest::newRow("opened by another program")
+            << "opened by another program" << 1 << TConnectFailure::InUse << "already opened";
     }
     void localTests()
     {
@@ -221,16 +221,25 @@ private Q_SLOTS:
         QTest::addColumn<TConnectFailure>("kind");
         QTest::addColumn<QString>("engineSays");
         QTest::addColumn<bool>("needsServer");
-        QTest::newRow("connected") << "" << "" << "" << 2 << TConnectFailure::None << "" << true;
-        QTest::newRow("nothing listens on the port") << "127.0.0.1/1" << "" << "" << 0 << TConnectFailure::NoServer
-                                                     << "Failed to establish a connection" << false;
-        QTest::newRow("unknown host") << "no-such-host.invalid" << "" << "" << 0 << TConnectFailure::HostUnknown
-                                      << "Failed to locate host" << false;
-        QTest::newRow("a listener that never answers") << "silent" << "" << "" << 0 << TConnectFailure::NoAnswer
-                                                       << "" << false;
-        QTest::newRow("wrong alias") << "" << "/nowhere/missing.fdb" << "" << 1 << TConnectFailure::FileMissing
-                                     << "No such file" << true;
-        QTest::newRow("wrong password") << "" << "" << "wrong-password" << 1 << TConnectFailure::Refused
+        QTest::newRow("connected") << ""
+                                   << ""
+                                   << "" << 2 << TConnectFailure::None << "" << true;
+        QTest::newRow("nothing listens on the port")
+            << "127.0.0.1/1"
+            << ""
+            << "" << 0 << TConnectFailure::NoServer << "Failed to establish a connection" << false;
+        QTest::newRow("unknown host") << "no-such-host.invalid"
+                                      << ""
+                                      << "" << 0 << TConnectFailure::HostUnknown << "Failed to locate host" << false;
+        QTest::newRow("a listener that never answers") << "silent"
+                                                       << ""
+                                                       << "" << 0 << TConnectFailure::NoAnswer << "" << false;
+        QTest::newRow("wrong alias") << ""
+                                     << "/nowhere/missing.fdb"
+                                     << "" << 1 << TConnectFailure::FileMissing << "No such file" << true;
+        QTest::newRow("wrong password") << ""
+                                        << ""
+                                        << "wrong-password" << 1 << TConnectFailure::Refused
                                         << "user name and password are not defined" << true;
     }
     void remoteTests()
@@ -377,14 +386,24 @@ private Q_SLOTS:
             return zorEncryptStr::EncryptStr(QString::fromUtf8(t), zorEncryptStr::KeyParamsFile).toLatin1();
         };
         QTest::newRow("four lines") << "x\n" + s("10.0.0.7") + "\n" + s("/srv/zor.fdb") + "\n" + s("pw") + "\n"
-                                    << "10.0.0.7" << "/srv/zor.fdb" << "pw";
-        QTest::newRow("two lines: only the server") << "x\n" + s("serwer") << "serwer" << "" << "";
-        QTest::newRow("windows line ends") << "x\r\n" + s("a") + "\r\n" + s("b") + "\r\n" + s("c") << "a" << "b"
+                                    << "10.0.0.7"
+                                    << "/srv/zor.fdb"
+                                    << "pw";
+        QTest::newRow("two lines: only the server") << "x\n" + s("serwer") << "serwer"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("windows line ends") << "x\r\n" + s("a") + "\r\n" + s("b") + "\r\n" + s("c") << "a"
+                                           << "b"
                                            << "c";
         QTest::newRow("stripped characters") << "x\n" + s("host\t\"name\"") + "\n" + s("a|b*") << "hostname"
-                                             << "ab" << "";
-        QTest::newRow("binary first line, empty values") << QByteArray("\x01\x02\xff\n\n\n\n") << "" << "" << "";
-        QTest::newRow("empty file") << QByteArray() << "" << "" << "";
+                                             << "ab"
+                                             << "";
+        QTest::newRow("binary first line, empty values") << QByteArray("\x01\x02\xff\n\n\n\n") << ""
+                                                         << ""
+                                                         << "";
+        QTest::newRow("empty file") << QByteArray() << ""
+                                    << ""
+                                    << "";
     }
     void paramsFiles()
     {
@@ -404,8 +423,8 @@ private Q_SLOTS:
     void paramsFileRoundTripAndMissingFile()
     {
         const QString path = FHome + QStringLiteral("/w.zorx");
-        QVERIFY(TModuleDataBase::WriteParamsFile(path, {QStringLiteral("srv/3051"), QStringLiteral("zor"),
-                                                        QStringLiteral("hasło")}));
+        QVERIFY(TModuleDataBase::WriteParamsFile(
+            path, {QStringLiteral("srv/3051"), QStringLiteral("zor"), QStringLiteral("hasło")}));
         const TRemoteParams p = TModuleDataBase::ReadParamsFile(path);
         QCOMPARE(p.Server, QStringLiteral("srv/3051"));
         QCOMPARE(p.Password, QStringLiteral("hasło"));
@@ -418,9 +437,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("connection");
-        QTest::newRow("host") << "10.1.1.5" << "10.1.1.5:zor";
-        QTest::newRow("host and port") << "serwer/3051" << "serwer/3051:zor";
-        QTest::newRow("not a port") << "serwer/abc" << "serwer/abc:zor";
+        QTest::newRow("host") << "10.1.1.5"
+                              << "10.1.1.5:zor";
+        QTest::newRow("host and port") << "serwer/3051"
+                                       << "serwer/3051:zor";
+        QTest::newRow("not a port") << "serwer/abc"
+                                    << "serwer/abc:zor";
     }
     void remoteServerNames()
     {
@@ -437,11 +459,12 @@ private Q_SLOTS:
         TModuleDataBase db(FIni.get());
         QVERIFY(FIni->SaveDatabaseSettings(true, QStringLiteral("localhost"), QString(), QString()));
         QCOMPARE(db.ConnectAtLogin(LocalFile()), TModuleDataBase::TLoginConnect::Connected);
-        QCOMPARE(db.ConnectAtLogin(FHome + QStringLiteral("/missing.fdb")), TModuleDataBase::TLoginConnect::FailedLocal);
+        QCOMPARE(db.ConnectAtLogin(FHome + QStringLiteral("/missing.fdb")),
+                 TModuleDataBase::TLoginConnect::FailedLocal);
 
         // Remote mode without a parameters file cannot connect.
-        QVERIFY(FIni->SaveDatabaseSettings(false, QStringLiteral("h"), FHome + QStringLiteral("/none.zorx"),
-                                           QString()));
+        QVERIFY(
+            FIni->SaveDatabaseSettings(false, QStringLiteral("h"), FHome + QStringLiteral("/none.zorx"), QString()));
         QCOMPARE(db.ConnectAtLogin(LocalFile()), TModuleDataBase::TLoginConnect::FailedRemote);
         if (TTestDatabase::SkipReason(TFbTestMode::Remote).isEmpty()) {
             const TServer s = Server();

@@ -132,9 +132,10 @@ private Q_SLOTS:
             << Without(FullFile, " <LANGUAGE><LANGUAGE_IDX>2</LANGUAGE_IDX></LANGUAGE>\n") << loaded << false
             << "10.1.1.5" << true << 12 << 1 << QStringList{"LANGUAGE"} << QByteArray("<LANGUAGE_IDX>1</LANGUAGE_IDX>");
         QTest::newRow("non-numbers read as 0 and false")
-            << Replace(Replace(FullFile, "<LOAD_EVENT_DAY_START>12<", "<LOAD_EVENT_DAY_START>abc<"),
-                       "<LOAD_USERS>1<", "<LOAD_USERS>yes<")
-            << loaded << false << "10.1.1.5" << false << 0 << 2 << QStringList() << QByteArray("<LOAD_EVENT_DAY_START>abc<");
+            << Replace(Replace(FullFile, "<LOAD_EVENT_DAY_START>12<", "<LOAD_EVENT_DAY_START>abc<"), "<LOAD_USERS>1<",
+                       "<LOAD_USERS>yes<")
+            << loaded << false << "10.1.1.5" << false << 0 << 2 << QStringList()
+            << QByteArray("<LOAD_EVENT_DAY_START>abc<");
         QTest::newRow("negative bool is false")
             << Replace(FullFile, "<LOAD_USERS>1<", "<LOAD_USERS>-1<") << loaded << false << "10.1.1.5" << false << 12
             << 2 << QStringList() << QByteArray("<LOAD_USERS>-1<");
@@ -145,14 +146,14 @@ private Q_SLOTS:
         QTest::newRow("not XML: unreadable, defaults kept, file untouched")
             << QByteArray("this is not xml <<<") << unreadable << true << "" << true << 30 << 1 << QStringList()
             << QByteArray("this is not xml <<<");
-        QTest::newRow("zero-length file: unreadable") << QByteArray() << unreadable << true << "" << true << 30 << 1
-                                                     << QStringList() << QByteArray();
+        QTest::newRow("zero-length file: unreadable")
+            << QByteArray() << unreadable << true << "" << true << 30 << 1 << QStringList() << QByteArray();
         QTest::newRow("cut short: unreadable, file untouched")
             << FullFile.left(FullFile.indexOf("<LOGIN>") + 10) << unreadable << true << "" << true << 30 << 1
             << QStringList() << FullFile.left(FullFile.indexOf("<LOGIN>") + 10);
         QTest::newRow("another XML document: unreadable")
-            << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>\n") << unreadable << true << "" << true
-            << 30 << 1 << QStringList() << QByteArray("<html><body/></html>");
+            << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>\n") << unreadable << true << "" << true << 30
+            << 1 << QStringList() << QByteArray("<html><body/></html>");
     }
     void damagedFiles()
     {
@@ -294,7 +295,8 @@ private Q_SLOTS:
 
     void fileWithoutSectionSavesAfterLoading()
     {
-        const QByteArray noStyle = Without(FullFile, " <VIEW_STYLE><VIEW_STYLE_FORMS>1347</VIEW_STYLE_FORMS></VIEW_STYLE>\n");
+        const QByteArray noStyle =
+            Without(FullFile, " <VIEW_STYLE><VIEW_STYLE_FORMS>1347</VIEW_STYLE_FORMS></VIEW_STYLE>\n");
         QVERIFY(zorTestEnv::WriteFile(FFile, noStyle));
         TIniManager ini(FFile);
         ini.LoadSettings();
@@ -311,7 +313,8 @@ private Q_SLOTS:
         TIniManager ini(FFile);
         ini.LoadSettings();
         // Damaged after loading: a group is stored whole or not at all.
-        const QByteArray noStyle = Without(FullFile, " <VIEW_STYLE><VIEW_STYLE_FORMS>1347</VIEW_STYLE_FORMS></VIEW_STYLE>\n");
+        const QByteArray noStyle =
+            Without(FullFile, " <VIEW_STYLE><VIEW_STYLE_FORMS>1347</VIEW_STYLE_FORMS></VIEW_STYLE>\n");
         QVERIFY(zorTestEnv::WriteFile(FFile, noStyle));
         TIniOptions o = ini.Options();
         o.LOAD_EVENT_DAY_START = 99;
@@ -357,7 +360,7 @@ private Q_SLOTS:
         const QFileDevice::Permissions folder = file | QFileDevice::ExeOwner;
         const auto modeOf = [](const QString &path) {
             return QFileInfo(path).permissions()
-                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+                   & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
         };
 
         QDir(zorPaths::DataFolder()).removeRecursively();
@@ -366,8 +369,9 @@ private Q_SLOTS:
                                  zorPaths::FileUpdateFolder()})
             QCOMPARE(modeOf(f), folder);
         // A folder an older version made open to all is closed.
-        QVERIFY(QFile::setPermissions(zorPaths::FileUpdateFolder(), folder | QFileDevice::ReadOther | QFileDevice::ExeOther
-                                                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        QVERIFY(QFile::setPermissions(zorPaths::FileUpdateFolder(), folder | QFileDevice::ReadOther
+                                                                        | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                                                        | QFileDevice::ExeGroup));
         QVERIFY(zorPaths::EnsureDataFolders());
         QCOMPARE(modeOf(zorPaths::FileUpdateFolder()), folder);
 
@@ -383,14 +387,18 @@ private Q_SLOTS:
         QCOMPARE(modeOf(settings), file);
 
         QFile::remove(FFile);
-        { TIniXml created(FFile); }
+        {
+            TIniXml created(FFile);
+        }
         QCOMPARE(modeOf(FFile), file);
 
         const QString zorx = zorPaths::DataFolder() + QStringLiteral("/firma.zorx");
-        QVERIFY(TModuleDataBase::WriteParamsFile(zorx, {QStringLiteral("h"), QStringLiteral("d"), QStringLiteral("p")}));
+        QVERIFY(
+            TModuleDataBase::WriteParamsFile(zorx, {QStringLiteral("h"), QStringLiteral("d"), QStringLiteral("p")}));
         QCOMPARE(modeOf(zorx), file);
         QVERIFY(QFile::setPermissions(zorx, file | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        QVERIFY(TModuleDataBase::WriteParamsFile(zorx, {QStringLiteral("h2"), QStringLiteral("d"), QStringLiteral("p")}));
+        QVERIFY(
+            TModuleDataBase::WriteParamsFile(zorx, {QStringLiteral("h2"), QStringLiteral("d"), QStringLiteral("p")}));
         QCOMPARE(modeOf(zorx), file);
     }
 

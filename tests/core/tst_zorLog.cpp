@@ -30,8 +30,9 @@ private Q_SLOTS:
         zorClock::TFixedScope fixed(QDateTime(QDate(2026, 5, 4), QTime(8, 15, 0)));
         QVERIFY(zorLog::Write(QStringLiteral("login"), QStringLiteral("first line\nsecond line\r\nthird")));
         QCOMPARE(QFileInfo(zorLog::FilePath()).absolutePath(), zorPaths::DataFolder());
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
         QCOMPARE(QFile::permissions(zorLog::FilePath()) & others, QFileDevice::Permissions());
         const QByteArray text = zorTestEnv::ReadFile(zorLog::FilePath());
         QCOMPARE(text, QByteArray("2026-05-04T08:15:00 login: first line | second line | third\n"));
@@ -55,9 +56,8 @@ private Q_SLOTS:
         // is never prepared, the message is the layer's.
         TFbConnection connection;
         TFbTransaction tr(connection);
-        const TOutcome o = FbRunOutcome(tr, [&]() -> TOutcome {
-            throw TFbError(QStringLiteral("exception 1 - E_TEST - Nazwa zajęta"));
-        });
+        const TOutcome o = FbRunOutcome(
+            tr, [&]() -> TOutcome { throw TFbError(QStringLiteral("exception 1 - E_TEST - Nazwa zajęta")); });
         QCOMPARE(o.Status, TOutcomeStatus::ServerError);
         QCOMPARE(o.ErrorText, QStringLiteral("exception 1 - E_TEST - Nazwa zajęta"));
         const QString text = QString::fromUtf8(zorTestEnv::ReadFile(zorLog::FilePath()));

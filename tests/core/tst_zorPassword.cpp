@@ -42,9 +42,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("databaseSalt");
         QTest::addColumn<QByteArray>("salt");
-        QTest::newRow("database with a salt") << " JKowalski " << "7C9E6679" << QByteArray("Tremola/7C9E6679/jkowalski");
-        QTest::newRow("database without one") << " JKowalski " << "" << QByteArray("Tremola/jkowalski");
-        QTest::newRow("Polish letters in lower case") << "ŁUKASZ" << "s" << QString("Tremola/s/łukasz").toUtf8();
+        QTest::newRow("database with a salt") << " JKowalski "
+                                              << "7C9E6679" << QByteArray("Tremola/7C9E6679/jkowalski");
+        QTest::newRow("database without one") << " JKowalski "
+                                              << "" << QByteArray("Tremola/jkowalski");
+        QTest::newRow("Polish letters in lower case") << "ŁUKASZ"
+                                                      << "s" << QString("Tremola/s/łukasz").toUtf8();
     }
     void saltOfDatabaseAndLogin()
     {
@@ -57,14 +60,17 @@ private Q_SLOTS:
     void sameLoginAndPasswordDifferPerDatabase()
     {
         const QString login = QStringLiteral("jkowalski"), password = QStringLiteral("Tajne1!");
-        const QString one = zorPassword::Digest(login, password, QStringLiteral("7C9E6679-7425-40DE-944B-E07FC1F90AE7"));
-        const QString other = zorPassword::Digest(login, password, QStringLiteral("0B3F1D2E-55A1-4C6B-9A77-1E2D3C4B5A69"));
+        const QString one =
+            zorPassword::Digest(login, password, QStringLiteral("7C9E6679-7425-40DE-944B-E07FC1F90AE7"));
+        const QString other =
+            zorPassword::Digest(login, password, QStringLiteral("0B3F1D2E-55A1-4C6B-9A77-1E2D3C4B5A69"));
         const QString old = zorPassword::Digest(login, password, QString());
         QVERIFY(one != other);
         QVERIFY(one != old && other != old);
         // What databases without a salt of their own hold stays valid.
-        QCOMPARE(old, QString::fromLatin1(zorPassword::Pbkdf2Sha256(password.toUtf8(), "Tremola/jkowalski",
-                                                                    zorPassword::Iterations, 32).toBase64()));
+        QCOMPARE(old, QString::fromLatin1(
+                          zorPassword::Pbkdf2Sha256(password.toUtf8(), "Tremola/jkowalski", zorPassword::Iterations, 32)
+                              .toBase64()));
     }
 };
 

@@ -99,7 +99,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("result");
-        QTest::newRow("two strings") << "%s - wersja %s" << QStringList{"Tremola", "1.2.3.4"} << "Tremola - wersja 1.2.3.4";
+        QTest::newRow("two strings") << "%s - wersja %s" << QStringList{"Tremola", "1.2.3.4"}
+                                     << "Tremola - wersja 1.2.3.4";
         QTest::newRow("number and string") << "%d of %s" << QStringList{"3", "x"} << "3 of x";
         QTest::newRow("missing argument") << "a %s b %s" << QStringList{"1"} << "a 1 b ";
         QTest::newRow("percent sign kept") << "100% %s 50%%" << QStringList{"x"} << "100% x 50%";

@@ -16,8 +16,7 @@ QString SqlText(const QString &text)
 
 TCustomerFixture::TCustomerFixture(TFbConnection &connection)
     : FConnection(connection), FTrans(std::make_unique<TFbTransaction>(connection, QStringLiteral("fixture")))
-{
-}
+{}
 
 TCustomerFixture::~TCustomerFixture() = default;
 

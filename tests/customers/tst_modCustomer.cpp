@@ -93,8 +93,8 @@ private Q_SLOTS:
 
     void contactTexts()
     {
-        const TContactCust withPhone = Contact(1, QStringLiteral("Jan"), QStringLiteral("Kowalski"),
-                                               QStringLiteral("600 100 200"));
+        const TContactCust withPhone =
+            Contact(1, QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("600 100 200"));
         QCOMPARE(withPhone.DisplayName(), QStringLiteral("Kowalski Jan"));
         QCOMPARE(withPhone.HintText(), QStringLiteral("Kowalski Jan\n\r600 100 200"));
         QCOMPARE(Contact(2, QStringLiteral("Anna"), QStringLiteral("Nowak")).HintText(), QString());
@@ -112,9 +112,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("author");
         QTest::addColumn<QString>("dateText");
         const QDateTime when(QDate(2024, 3, 5), QTime(7, 8, 9));
-        QTest::newRow("owner and date") << 5 << when << "Kowalski Jan" << "2024-03-05 07:08:09";
-        QTest::newRow("no owner, no date") << 0 << QDateTime() << "---" << "---";
-        QTest::newRow("negative owner") << -1 << when << "---" << "2024-03-05 07:08:09";
+        QTest::newRow("owner and date") << 5 << when << "Kowalski Jan"
+                                        << "2024-03-05 07:08:09";
+        QTest::newRow("no owner, no date") << 0 << QDateTime() << "---"
+                                           << "---";
+        QTest::newRow("negative owner") << -1 << when << "---"
+                                        << "2024-03-05 07:08:09";
     }
     void ownerTexts()
     {

@@ -72,8 +72,8 @@ qint32 Code(const TOutcome &o)
 qint32 Save(TCustomerManager &m, TCustomerEnv &env, const TPartyInput &in, qint32 id = 0, qint32 cityId = -1,
             qint32 custTypeId = 1, qint32 mainAddressId = 0)
 {
-    return Code(m.SaveCustomer(env.UserId, Record(in, env.UserId, id, cityId < 0 ? env.CityA : cityId, custTypeId,
-                                                  mainAddressId)));
+    return Code(m.SaveCustomer(env.UserId,
+                               Record(in, env.UserId, id, cityId < 0 ? env.CityA : cityId, custTypeId, mainAddressId)));
 }
 
 int CountRows(TCustomerEnv &env, const QString &where)
@@ -88,7 +88,10 @@ int CountRows(TCustomerEnv &env, const QString &where)
     return n;
 }
 
-int Parties(TCustomerEnv &env) { return CountRows(env, QStringLiteral("KLIENCI")); }
+int Parties(TCustomerEnv &env)
+{
+    return CountRows(env, QStringLiteral("KLIENCI"));
+}
 
 QString Unique(const QString &base)
 {
@@ -132,13 +135,17 @@ private Q_SLOTS:
             const QString m = TTestDatabase::ModeName(mode);
             auto row = [&](const char *tag) { return &QTest::newRow(qPrintable(m + u' ' + QLatin1String(tag))); };
             *row("new customer") << mode << 0 << "Gamma " + m << "" << true << 1;
-            *row("same name and type") << mode << 0 << "Alfa Sp. z o.o." << "" << true << -1;
-            *row("same name in other letter case") << mode << 0 << "ALFA SP. Z O.O." << "" << true << -1;
+            *row("same name and type") << mode << 0 << "Alfa Sp. z o.o."
+                                       << "" << true << -1;
+            *row("same name in other letter case") << mode << 0 << "ALFA SP. Z O.O."
+                                                   << "" << true << -1;
             *row("same NIP") << mode << 0 << "Delta " + m << "111-222-33-44" << true << -2;
-            *row("same name and NIP: name first") << mode << 0 << "Alfa Sp. z o.o." << "111-222-33-44" << true
-                                                   << -1;
-            *row("customer name for a producer") << mode << 1 << "Alfa Sp. z o.o." << "" << true << 1;
-            *row("producer name for a customer") << mode << 0 << "Beta Wagi" << "" << true << 1;
+            *row("same name and NIP: name first") << mode << 0 << "Alfa Sp. z o.o."
+                                                  << "111-222-33-44" << true << -1;
+            *row("customer name for a producer") << mode << 1 << "Alfa Sp. z o.o."
+                                                 << "" << true << 1;
+            *row("producer name for a customer") << mode << 0 << "Beta Wagi"
+                                                 << "" << true << 1;
             *row("producer NIP for a customer") << mode << 0 << "Epsilon " + m << "555-666-77-88" << true << 1;
             *row("empty NIP is no duplicate") << mode << 0 << "Zeta " + m << "" << true << 1;
             *row("no city") << mode << 0 << "Eta " + m << "" << false << 0;
@@ -235,16 +242,21 @@ private Q_SLOTS:
         QTest::newRow("name of 255") << "name" << QString(255, u'N') << true;
         QTest::newRow("name of 256") << "name" << QString(256, u'N') << false;
         QTest::newRow("name of 255 Polish letters") << "name" << QString(255, u'ż') << true;
-        QTest::newRow("name with quotes") << "name" << "Firma \"Pod Wagą\" O'Brien's" << true;
-        QTest::newRow("name with SQL") << "name" << "X'); DELETE FROM KLIENCI; --" << true;
-        QTest::newRow("name outside Latin letters") << "name" << "Весы Ελλάδα 秤 😀" << true;
-        QTest::newRow("name of blanks") << "name" << "   " << false;
+        QTest::newRow("name with quotes") << "name"
+                                          << "Firma \"Pod Wagą\" O'Brien's" << true;
+        QTest::newRow("name with SQL") << "name"
+                                       << "X'); DELETE FROM KLIENCI; --" << true;
+        QTest::newRow("name outside Latin letters") << "name"
+                                                    << "Весы Ελλάδα 秤 😀" << true;
+        QTest::newRow("name of blanks") << "name"
+                                        << "   " << false;
         QTest::newRow("street of 100") << "street" << QString(100, u'S') << true;
         QTest::newRow("street of 101") << "street" << QString(101, u'S') << false;
         QTest::newRow("post of 101") << "post" << QString(101, u'P') << false;
         QTest::newRow("note of 2500") << "note" << QString(2500, u'ą') << true;
         QTest::newRow("note of 2501") << "note" << QString(2501, u'n') << false;
-        QTest::newRow("note with line breaks") << "note" << "a\r\nb\tc; --" << true;
+        QTest::newRow("note with line breaks") << "note"
+                                               << "a\r\nb\tc; --" << true;
         QTest::newRow("NIP of 30") << "nip" << QString(30, u'9') << true;
         QTest::newRow("NIP of 31") << "nip" << QString(31, u'9') << false;
         QTest::newRow("e-mail of 101") << "email" << QString(101, u'e') << false;
@@ -297,11 +309,13 @@ private Q_SLOTS:
         QTest::newRow("customer type of 256") << "customer type" << QString(256, u'K') << false;
         QTest::newRow("position of 256") << "position" << QString(256, u'S') << false;
         QTest::newRow("position note of 2501") << "position note" << QString(2501, u'x') << false;
-        QTest::newRow("position with quotes") << "position" << "Kierownik \"zmiany\" d'Arc" << true;
+        QTest::newRow("position with quotes") << "position"
+                                              << "Kierownik \"zmiany\" d'Arc" << true;
         QTest::newRow("contact surname of 100") << "contact surname" << QString(100, u'Ś') << true;
         QTest::newRow("contact surname of 101") << "contact surname" << QString(101, u'S') << false;
         QTest::newRow("address street of 101") << "address street" << QString(101, u'U') << false;
-        QTest::newRow("address street with SQL") << "address street" << "'; DROP TABLE ADRESY; --" << true;
+        QTest::newRow("address street with SQL") << "address street"
+                                                 << "'; DROP TABLE ADRESY; --" << true;
     }
     void badDictionaryInput()
     {
@@ -381,8 +395,7 @@ private Q_SLOTS:
         in.Phone = QString(30, u'1');
         in.Fax = QString(30, u'2');
         const qint32 typeId = env.Fix->CustType(Unique(QStringLiteral("Graniczny")), 5);
-        const TOutcome saved =
-            env.Customers->SaveCustomer(env.UserId, Record(in, env.UserId, 0, env.CityB, typeId, 0));
+        const TOutcome saved = env.Customers->SaveCustomer(env.UserId, Record(in, env.UserId, 0, env.CityB, typeId, 0));
         QVERIFY2(saved.Ok(), qPrintable(saved.ErrorText));
         QCOMPARE(env.Customers->LastCustomerId, saved.Id);
 
@@ -416,10 +429,14 @@ private Q_SLOTS:
         const qint32 other = f.Scale(f.Party(1, Unique(QStringLiteral("Inny")), env.CityA), producer, kind, env.CityA);
         // A service record of the scale: its event goes with the scale.
         const qint32 serviceType = f.Exec(QStringLiteral("INSERT INTO WAGI_TYPY_SERWISU (NAZWA) VALUES ('%1') "
-                                                         "RETURNING ID").arg(Unique(QStringLiteral("Przegląd"))));
+                                                         "RETURNING ID")
+                                              .arg(Unique(QStringLiteral("Przegląd"))));
         const qint32 event = f.Event(customer, QStringLiteral("ZL/1"));
         f.Exec(QStringLiteral("INSERT INTO WAGI_SERWISY (ID_WAGA, ID_ZDARZENIE, ID_TYP_SERWISU, DATA_SERWISU) "
-                              "VALUES (%1, %2, %3, CURRENT_TIMESTAMP) RETURNING ID").arg(scale).arg(event).arg(serviceType));
+                              "VALUES (%1, %2, %3, CURRENT_TIMESTAMP) RETURNING ID")
+                   .arg(scale)
+                   .arg(event)
+                   .arg(serviceType));
 
         QVERIFY(env.Customers->DeleteCustomer(customer));
         QCOMPARE(CountRows(env, QStringLiteral("KLIENCI WHERE ID = %1").arg(customer)), 0);
@@ -487,7 +504,7 @@ private Q_SLOTS:
         QCOMPARE(m.SaveCustType(0, 1, custType).Status, TOutcomeStatus::DuplicateName);
         env.Fix->Party(1, Unique(QStringLiteral("Sklepik")), env.CityA, 0, custTypeId);
         QCOMPARE(m.DeleteCustType(custTypeId).Status, TOutcomeStatus::InUse);
-        QVERIFY(!m.DeleteCustType(1));          // system row
+        QVERIFY(!m.DeleteCustType(1)); // system row
 
         const QString position = Unique(QStringLiteral("Kierownik"));
         const qint32 positionId = m.SavePosition(0, position, QStringLiteral("działu")).Id;
@@ -714,8 +731,8 @@ private Q_SLOTS:
         TCustomerFixture &f = *env.Fix;
         const qint32 id = f.Party(1, Unique(QStringLiteral("Właściciel")), env.CityA);
         const qint32 producer = f.Party(2, Unique(QStringLiteral("P")), env.CityA);
-        const qint32 scale = f.Scale(id, producer, f.ScaleKind(f.ScaleType(producer, QStringLiteral("T")),
-                                                               QStringLiteral("K")), env.CityA);
+        const qint32 scale = f.Scale(
+            id, producer, f.ScaleKind(f.ScaleType(producer, QStringLiteral("T")), QStringLiteral("K")), env.CityA);
         const qint32 event = f.Event(id, QStringLiteral("ZL/7"), QStringLiteral("2024-06-01 10:30"));
         f.Exec(QStringLiteral("INSERT INTO PLIKI (ID_ZDARZENIE, NAZWA, ROZMIAR) VALUES (%1, 'a.pdf', 1) RETURNING ID")
                    .arg(event));
@@ -877,11 +894,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("moved");
         for (const TFbTestMode mode : TTestDatabase::Modes()) {
             const QString m = TTestDatabase::ModeName(mode);
-            for (const auto &[mover, moved] : {std::pair{"the author", true}, std::pair{"a user", false},
-                                               std::pair{"a limited-access user", false},
-                                               std::pair{"an administrator", true},
-                                               std::pair{"a service technician", true},
-                                               std::pair{"no such user", false}})
+            for (const auto &[mover, moved] :
+                 {std::pair{"the author", true}, std::pair{"a user", false}, std::pair{"a limited-access user", false},
+                  std::pair{"an administrator", true}, std::pair{"a service technician", true},
+                  std::pair{"no such user", false}})
                 QTest::newRow(qPrintable(m + u' ' + QLatin1String(mover)))
                     << mode << QString::fromLatin1(mover) << moved;
         }
@@ -894,7 +910,9 @@ private Q_SLOTS:
         TREMOLA_REQUIRE_DB_MODE(mode);
         TCustomerEnv &env = TCustomerEnv::Get(mode);
         TCustomerFixture &f = *env.Fix;
-        auto user = [&](int type) { return f.User(QStringLiteral("Ktoś"), Unique(QStringLiteral("Przenoszący")), type); };
+        auto user = [&](int type) {
+            return f.User(QStringLiteral("Ktoś"), Unique(QStringLiteral("Przenoszący")), type);
+        };
         const qint32 author = user(utUser);
         const QString name = Unique(QStringLiteral("Do szans"));
         const qint32 customer = f.Party(zorPartyType::Customer, name, env.CityA, author);
@@ -924,8 +942,8 @@ private Q_SLOTS:
         QTest::addColumn<TFbTestMode>("mode");
         QTest::addColumn<QString>("what");
         for (const TFbTestMode mode : TTestDatabase::Modes())
-            for (const char *what : {"customer", "producer", "address type", "customer type", "position", "address",
-                                     "contact"})
+            for (const char *what :
+                 {"customer", "producer", "address type", "customer type", "position", "address", "contact"})
                 QTest::newRow(qPrintable(TTestDatabase::ModeName(mode) + u' ' + QLatin1String(what)))
                     << mode << QString::fromLatin1(what);
     }
@@ -1016,7 +1034,9 @@ private Q_SLOTS:
         const qint32 other = f.Party(zorPartyType::Customer, Unique(QStringLiteral("Zostaje")), env.CityA);
         const qint32 own = f.Event(party, QStringLiteral("ZL/1"));
         f.Exec(QStringLiteral("INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) VALUES (%1, %2) "
-                              "RETURNING ID").arg(own).arg(env.UserId));
+                              "RETURNING ID")
+                   .arg(own)
+                   .arg(env.UserId));
         f.Exec(QStringLiteral("INSERT INTO PLIKI (ID_ZDARZENIE, NAZWA, ROZMIAR) VALUES (%1, 'a.pdf', 1) RETURNING ID")
                    .arg(own));
         const qint32 shared = f.Event(party, QStringLiteral("ZL/2"));
@@ -1028,8 +1048,8 @@ private Q_SLOTS:
         QVERIFY(m.DeleteCustomer(party));
 
         QCOMPARE(CountRows(env, QStringLiteral("ZDARZENIA WHERE ID IN (%1, %2)").arg(own).arg(shared)), 0);
-        QCOMPARE(CountRows(env, QStringLiteral("ZDARZENIA_KLIENCI WHERE ID_ZDARZENIE IN (%1, %2)").arg(own).arg(shared)),
-                 0);
+        QCOMPARE(
+            CountRows(env, QStringLiteral("ZDARZENIA_KLIENCI WHERE ID_ZDARZENIE IN (%1, %2)").arg(own).arg(shared)), 0);
         QCOMPARE(CountRows(env, QStringLiteral("ZDARZENIA_UZYTKOWNICY WHERE ID_ZDARZENIE = %1").arg(own)), 0);
         QCOMPARE(CountRows(env, QStringLiteral("PLIKI WHERE ID_ZDARZENIE = %1").arg(own)), 0);
         TCustomer stays(other, *env.Module);

@@ -51,8 +51,7 @@ struct TChanges {
         : Reset(&m, &QAbstractItemModel::modelReset), Inserted(&m, &QAbstractItemModel::rowsInserted),
           Removed(&m, &QAbstractItemModel::rowsRemoved), Changed(&m, &QAbstractItemModel::dataChanged),
           Layout(&m, &QAbstractItemModel::layoutChanged)
-    {
-    }
+    {}
     int Count() const
     {
         return int(Reset.count() + Inserted.count() + Removed.count() + Changed.count() + Layout.count());
@@ -73,9 +72,9 @@ class TestCustomerTree : public QObject {
     // A manager of its own (with a tree of its own) for each case.
     std::unique_ptr<TCustomerManager> Manager(bool producers, TModuleCustomerManager *module = nullptr)
     {
-        return std::make_unique<TCustomerManager>(
-            producers ? TCustomerManager::KindProducers : TCustomerManager::KindCustomers,
-            module ? *module : *FEnv->Module, FIni.get());
+        return std::make_unique<TCustomerManager>(producers ? TCustomerManager::KindProducers
+                                                            : TCustomerManager::KindCustomers,
+                                                  module ? *module : *FEnv->Module, FIni.get());
     }
 
     void BuildWorld()
@@ -215,8 +214,8 @@ private Q_SLOTS:
             QCOMPARE(s->TypeId, W.T1);
             QCOMPARE(s->TypeName, QStringLiteral("WPT"));
             QVERIFY(s->OrderNumber.isEmpty());
-            QCOMPARE(s->CustomerName, s->CustomerId == W.C1 ? QStringLiteral("Cukrownia Kraków")
-                                                            : QStringLiteral("Browar Łódź"));
+            QCOMPARE(s->CustomerName,
+                     s->CustomerId == W.C1 ? QStringLiteral("Cukrownia Kraków") : QStringLiteral("Browar Łódź"));
         }
         QStringList customers = Column(t, 2, wpt);
         customers.sort();
@@ -244,8 +243,8 @@ private Q_SLOTS:
         QFETCH(int, userType);
         QFETCH(bool, setting);
         QFETCH(int, rows);
-        const qint32 user = Fix().User(QStringLiteral("Ula"), QStringLiteral("Widok %1").arg(QTest::currentDataTag()),
-                                       userType);
+        const qint32 user =
+            Fix().User(QStringLiteral("Ula"), QStringLiteral("Widok %1").arg(QTest::currentDataTag()), userType);
         Fix().Link(user, W.C2);
         (producers ? FIni->LOAD_PROD_LIKE_CONF : FIni->LOAD_CUST_LIKE_CONF) = setting;
         auto m = Manager(producers);
@@ -266,8 +265,7 @@ private Q_SLOTS:
 
         // A new party is read and appended; one of the other kind is not.
         const qint32 type = Fix().CustType(QStringLiteral("Piekarnia"), 12);
-        const qint32 added =
-            Fix().Party(zorPartyType::Customer, QStringLiteral("Zakład Nowy"), FEnv->CityB, 0, type);
+        const qint32 added = Fix().Party(zorPartyType::Customer, QStringLiteral("Zakład Nowy"), FEnv->CityB, 0, type);
         customers->AddCustomerNode(added);
         producers->AddCustomerNode(added);
         QCOMPARE(c.rowCount(), 4);
@@ -494,7 +492,8 @@ private Q_SLOTS:
                 QVERIFY(t.FindScaleNode(scale).isValid());
             else
                 QVERIFY(t.FindScaleTypeNode(type).isValid());
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     // Last: it changes a procedure and restores the script.

@@ -98,7 +98,8 @@ struct TServer {
                    {Axis, ScaleType(TypeAx, QStringLiteral("AX-1"))}};
         // Customer 30: 103, 101, 102; type WPT: 103, 104, 101.
         s.Scales = {s.Scale(103, 30, KindPlatform, 502, Krakow, QStringLiteral("ZL/2")),
-                    s.Scale(104, 20, KindPallet, 601, Lodz), s.Scale(101, 30, KindPlatform, 501, Lodz, QStringLiteral("ZL/1")),
+                    s.Scale(104, 20, KindPallet, 601, Lodz),
+                    s.Scale(101, 30, KindPlatform, 501, Lodz, QStringLiteral("ZL/1")),
                     s.Scale(102, 30, KindShop, 501, Lodz)};
         return s;
     }
@@ -277,8 +278,8 @@ bool Announced(const QSignalSpy &spy, const QModelIndex &cell)
 {
     for (const QList<QVariant> &signal : spy) {
         const QModelIndex top = signal.at(0).value<QModelIndex>(), bottom = signal.at(1).value<QModelIndex>();
-        if (top.parent() == cell.parent() && top.row() <= cell.row() && cell.row() <= bottom.row() &&
-            top.column() <= cell.column() && cell.column() <= bottom.column())
+        if (top.parent() == cell.parent() && top.row() <= cell.row() && cell.row() <= bottom.row()
+            && top.column() <= cell.column() && cell.column() <= bottom.column())
             return true;
     }
     return false;
@@ -331,8 +332,8 @@ private Q_SLOTS:
             QVERIFY(!t.Model.hasChildren(i.siblingAtColumn(1))); // only column 0 has children
             QVERIFY(!t.Model.canFetchMore(i.siblingAtColumn(1)));
         }
-        QCOMPARE(t.Model.columnCount(), producers ? TCustomerTreeModel::ProducerColumns
-                                                  : TCustomerTreeModel::CustomerColumns);
+        QCOMPARE(t.Model.columnCount(),
+                 producers ? TCustomerTreeModel::ProducerColumns : TCustomerTreeModel::CustomerColumns);
         QVERIFY(!t.Model.index(roots.size(), 0).isValid());
         QVERIFY(!t.Model.index(0, t.Model.columnCount()).isValid());
         if (producers) {
@@ -387,8 +388,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("icon");
-        QTest::newRow("customer of the standard type") << false << "p30" << int(TCustomerTreeModel::RowParty)
-                                                       << StandardIcon;
+        QTest::newRow("customer of the standard type")
+            << false << "p30" << int(TCustomerTreeModel::RowParty) << StandardIcon;
         QTest::newRow("customer of another type") << false << "p40" << int(TCustomerTreeModel::RowParty) << TradeIcon;
         QTest::newRow("customer's scale") << false << "s101" << int(TCustomerTreeModel::RowScale) << 1;
         QTest::newRow("producer: one image for all") << true << "p2" << int(TCustomerTreeModel::RowParty) << 0;
@@ -438,11 +439,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("children");
         QTest::addColumn<QStringList>("expandable");
-        QTest::newRow("customer's scales") << false << QStringList() << "p30" << Keys("s103 s101 s102") << QStringList();
+        QTest::newRow("customer's scales")
+            << false << QStringList() << "p30" << Keys("s103 s101 s102") << QStringList();
         QTest::newRow("producer's scale types") << true << QStringList() << "p2" << Keys("t8 t7") << Keys("t8");
         QTest::newRow("scales of a type") << true << Keys("p2") << "t8" << Keys("s103 s104 s101") << QStringList();
-        QTest::newRow("scales of another producer's type") << true << Keys("p1") << "t9" << Keys("s102")
-                                                            << QStringList();
+        QTest::newRow("scales of another producer's type")
+            << true << Keys("p1") << "t9" << Keys("s102") << QStringList();
     }
     void expansionReadsChildrenOnce()
     {
@@ -510,7 +512,7 @@ private Q_SLOTS:
         QCOMPARE(t.Server.Reads, reads + 2); // each expansion asked
         QCOMPARE(inserted.count(), 0);       // the rows read before the failure are dropped
         QCOMPARE(t.Model.rowCount(i), 0);
-        QVERIFY(t.Model.hasChildren(i)); // still expandable ...
+        QVERIFY(t.Model.hasChildren(i));  // still expandable ...
         QVERIFY(t.Model.canFetchMore(i)); // ... and still to be read
 
         t.Server.Fail = false;
@@ -594,8 +596,8 @@ private Q_SLOTS:
 
         // Each change while other rows are still to be read.
         QVERIFY(t.Model.LoadChildren(t.At(first)));
-        t.Model.AddParty(Party(producers ? zorPartyType::Producer : zorPartyType::Customer, 70,
-                               QStringLiteral("Nowy"), Krakow));
+        t.Model.AddParty(
+            Party(producers ? zorPartyType::Producer : zorPartyType::Customer, 70, QStringLiteral("Nowy"), Krakow));
         t.Model.DeleteCustomerNode(gone);
         t.Model.sort(1, Qt::DescendingOrder);
         t.ExpandAll();
@@ -792,7 +794,8 @@ private Q_SLOTS:
         QCOMPARE(t.Text(QStringLiteral("p70"), 0), QStringLiteral("Zakład Nowszy"));
 
         // A party changed elsewhere: its row and the party name its scale rows hold.
-        TCustomerTree changed = Party(partyType, id, QStringLiteral("Nowa Nazwa"), Kielce, Trade, QStringLiteral("ZX/1"));
+        TCustomerTree changed =
+            Party(partyType, id, QStringLiteral("Nowa Nazwa"), Kielce, Trade, QStringLiteral("ZX/1"));
         changed.MainAddressId = 999;
         const QString key = QStringLiteral("p%1").arg(id);
         const QStringList children = t.Children(key);
@@ -854,10 +857,10 @@ private Q_SLOTS:
         const auto installation = [](TCustomerTreeModel &m) {
             m.UpdateScaleAddressCity(501, Kielce, QStringLiteral("Kielce"));
         };
-        QTest::newRow("customers: installation moved") << false << TOperation(installation) << 1 << "Kielce"
-                                                       << Keys("s101 s102");
-        QTest::newRow("producers: installation moved") << true << TOperation(installation) << 1 << "Kielce"
-                                                       << Keys("s101 s102");
+        QTest::newRow("customers: installation moved")
+            << false << TOperation(installation) << 1 << "Kielce" << Keys("s101 s102");
+        QTest::newRow("producers: installation moved")
+            << true << TOperation(installation) << 1 << "Kielce" << Keys("s101 s102");
         const auto installationRenamed = [=](TCustomerTreeModel &m) {
             installation(m);
             m.UpdateCityName(Kielce, QStringLiteral("Kielce Nowe"));
@@ -929,26 +932,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("producers");
         QTest::addColumn<TOperation>("operation");
         QTest::addColumn<QStringList>("rows");
-        const auto party = [](qint32 id) { return TOperation([=](TCustomerTreeModel &m) { m.DeleteCustomerNode(id); }); };
+        const auto party = [](qint32 id) {
+            return TOperation([=](TCustomerTreeModel &m) { m.DeleteCustomerNode(id); });
+        };
         const auto scale = [](qint32 id) { return TOperation([=](TCustomerTreeModel &m) { m.DeleteScaleNode(id); }); };
         const auto ofParty = [](qint32 id) {
             return TOperation([=](TCustomerTreeModel &m) { m.DeleteScaleNodesOfParty(id); });
         };
-        const auto type = [](qint32 id) { return TOperation([=](TCustomerTreeModel &m) { m.DeleteScaleTypeNode(id); }); };
+        const auto type = [](qint32 id) {
+            return TOperation([=](TCustomerTreeModel &m) { m.DeleteScaleTypeNode(id); });
+        };
         const QStringList customers = Keys("p40 p30 p30/s103 p30/s101 p30/s102 p50 p20 p20/s104 p10");
         const QStringList producers = Keys("p2 p2/t8 p2/t8/s103 p2/t8/s104 p2/t8/s101 p2/t7 p3 p1 p1/t9 p1/t9/s102");
         QTest::newRow("customers: a customer") << false << party(30) << Keys("p40 p50 p20 p20/s104 p10");
-        QTest::newRow("customers: a scale") << false << scale(101)
-                                            << Keys("p40 p30 p30/s103 p30/s102 p50 p20 p20/s104 p10");
-        QTest::newRow("customers: a producer's scales") << false << ofParty(Radwaga)
-                                                        << Keys("p40 p30 p30/s102 p50 p20 p10");
+        QTest::newRow("customers: a scale")
+            << false << scale(101) << Keys("p40 p30 p30/s103 p30/s102 p50 p20 p20/s104 p10");
+        QTest::newRow("customers: a producer's scales")
+            << false << ofParty(Radwaga) << Keys("p40 p30 p30/s102 p50 p20 p10");
         QTest::newRow("customers: a customer's id removes no scales") << false << ofParty(30) << customers;
         QTest::newRow("customers: no scale types") << false << type(TypeWpt) << customers;
         QTest::newRow("customers: unknown ids") << false << party(999) << customers;
         QTest::newRow("customers: unknown scale") << false << scale(999) << customers;
         QTest::newRow("producers: a producer") << true << party(Radwaga) << Keys("p3 p1 p1/t9 p1/t9/s102");
-        QTest::newRow("producers: a scale") << true << scale(104)
-                                            << Keys("p2 p2/t8 p2/t8/s103 p2/t8/s101 p2/t7 p3 p1 p1/t9 p1/t9/s102");
+        QTest::newRow("producers: a scale")
+            << true << scale(104) << Keys("p2 p2/t8 p2/t8/s103 p2/t8/s101 p2/t7 p3 p1 p1/t9 p1/t9/s102");
         QTest::newRow("producers: a customer's scales")
             << true << ofParty(30) << Keys("p2 p2/t8 p2/t8/s104 p2/t7 p3 p1 p1/t9");
         QTest::newRow("producers: a producer's id removes no scales") << true << ofParty(Radwaga) << producers;

@@ -39,31 +39,32 @@ namespace {
     QList<qint32> kinds;
     const QStringList producers{QStringLiteral("Radwag Wagi Elektroniczne"), QStringLiteral("Axis Sp. z o.o."),
                                 QStringLiteral("Rhewa Waagenfabrik"), QStringLiteral("Dini Argeo")};
-    const QStringList kindNames{QStringLiteral("Pomostowa"), QStringLiteral("Paletowa"),
-                                QStringLiteral("Samochodowa"), QStringLiteral("Sklepowa")};
+    const QStringList kindNames{QStringLiteral("Pomostowa"), QStringLiteral("Paletowa"), QStringLiteral("Samochodowa"),
+                                QStringLiteral("Sklepowa")};
     QList<qint32> producerIds;
     for (int p = 0; p < producers.size(); ++p) {
         const qint32 id = f.Party(zorPartyType::Producer, producers.at(p), cityIds.at(p % cityIds.size()));
         producerIds.append(id);
         for (int t = 0; t < 3; ++t) {
-            const qint32 type = f.ScaleType(id, QStringLiteral("%1-%2").arg(producers.at(p).left(2).toUpper()).arg(100 + t * 50));
+            const qint32 type =
+                f.ScaleType(id, QStringLiteral("%1-%2").arg(producers.at(p).left(2).toUpper()).arg(100 + t * 50));
             kinds.append(f.ScaleKind(type, kindNames.at((p + t) % kindNames.size())));
         }
     }
-    const QStringList firms{QStringLiteral("Cukrownia Glinojeck"), QStringLiteral("Browar Ciechan"),
-                            QStringLiteral("Piekarnia Złoty Kłos"), QStringLiteral("Skup Zbóż Rolmex"),
+    const QStringList firms{QStringLiteral("Cukrownia Glinojeck"),     QStringLiteral("Browar Ciechan"),
+                            QStringLiteral("Piekarnia Złoty Kłos"),    QStringLiteral("Skup Zbóż Rolmex"),
                             QStringLiteral("Hurtownia Spożywcza Żak"), QStringLiteral("Zakłady Mięsne Łuków"),
-                            QStringLiteral("Apteka Pod Orłem"), QStringLiteral("Betoniarnia Bud-Mix"),
-                            QStringLiteral("Kopalnia Piasku Stawy"), QStringLiteral("Mleczarnia Jogo"),
-                            QStringLiteral("Tartak Drewex"), QStringLiteral("Złomowisko Metal-Skup")};
+                            QStringLiteral("Apteka Pod Orłem"),        QStringLiteral("Betoniarnia Bud-Mix"),
+                            QStringLiteral("Kopalnia Piasku Stawy"),   QStringLiteral("Mleczarnia Jogo"),
+                            QStringLiteral("Tartak Drewex"),           QStringLiteral("Złomowisko Metal-Skup")};
     const QStringList typeNames{QStringLiteral("Przemysł spożywczy"), QStringLiteral("Handel"),
                                 QStringLiteral("Budownictwo"), QStringLiteral("Rolnictwo"), QStringLiteral("Usługi")};
     QList<qint32> types;
     for (int t = 0; t < typeNames.size(); ++t)
         types.append(f.CustType(typeNames.at(t), 2 + t * 7));
     for (int i = 0; i < firms.size(); ++i) {
-        const qint32 c = f.Party(zorPartyType::Customer, firms.at(i), cityIds.at(i % cityIds.size()),
-                                 zorUserId::Nobody, types.at(i % types.size()));
+        const qint32 c = f.Party(zorPartyType::Customer, firms.at(i), cityIds.at(i % cityIds.size()), zorUserId::Nobody,
+                                 types.at(i % types.size()));
         if (i % 3 == 0)
             f.Event(c, QStringLiteral("ZS/%1/2024").arg(100 + i));
         for (int s = 0; s < i % 4; ++s) {
@@ -229,9 +230,11 @@ private Q_SLOTS:
         QVERIFY(v);
         const QModelIndex c2 = Root(*v, C2);
         const QRect cell = v->visualRect(c2);
-        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, QPoint(cell.left() - v->indentation() / 2, cell.center().y()));
+        QTest::mousePress(v->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() - v->indentation() / 2, cell.center().y()));
         QVERIFY(!v->Model()->OpenOnDoubleClick);
-        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, QPoint(cell.left() - v->indentation() / 2, cell.center().y()));
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {},
+                            QPoint(cell.left() - v->indentation() / 2, cell.center().y()));
         QTest::mousePress(v->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(v->Model()->OpenOnDoubleClick);
         QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, cell.center());

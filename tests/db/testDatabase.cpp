@@ -14,12 +14,12 @@
 
 namespace {
 
-const char* PasswordVariable = "TREMOLA_TEST_SYSDBA_PASSWORD";
-const char* RemoteFolder = "/tmp/tremola-test-fb";
+const char *PasswordVariable = "TREMOLA_TEST_SYSDBA_PASSWORD";
+const char *RemoteFolder = "/tmp/tremola-test-fb";
 
-QMap<TFbTestMode, TTestDatabase*>& SharedDatabases()
+QMap<TFbTestMode, TTestDatabase *> &SharedDatabases()
 {
-    static QMap<TFbTestMode, TTestDatabase*> databases;
+    static QMap<TFbTestMode, TTestDatabase *> databases;
     // Dropped with the application object at the latest, also when a suite
     // never reaches its cleanupTestCase.
     static const bool cleanup = [] {
@@ -104,7 +104,7 @@ void TTestDatabase::Create()
     Created_ = true;
 }
 
-void TTestDatabase::CreateWithSchema(const QString& folder)
+void TTestDatabase::CreateWithSchema(const QString &folder)
 {
     Create();
     TFbConnection connection;
@@ -112,7 +112,7 @@ void TTestDatabase::CreateWithSchema(const QString& folder)
     TFbScript::RunScriptFolder(connection, folder);
 }
 
-void TTestDatabase::RunScript(const QString& path)
+void TTestDatabase::RunScript(const QString &path)
 {
     TFbConnection connection;
     connection.Attach(Params_);
@@ -127,16 +127,16 @@ void TTestDatabase::Drop() noexcept
             TFbConnection connection;
             connection.Attach(Params_);
             connection.DropDatabase();
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             qWarning("Cannot drop test database %s: %s", qPrintable(Params_.database), e.what());
         }
     }
     Folder_.reset();
 }
 
-TTestDatabase& TTestDatabase::Shared(TFbTestMode mode, const QString& initScript)
+TTestDatabase &TTestDatabase::Shared(TFbTestMode mode, const QString &initScript)
 {
-    TTestDatabase*& db = SharedDatabases()[mode];
+    TTestDatabase *&db = SharedDatabases()[mode];
     if (!db) {
         auto created = std::make_unique<TTestDatabase>(mode);
         created->Create();
@@ -147,9 +147,9 @@ TTestDatabase& TTestDatabase::Shared(TFbTestMode mode, const QString& initScript
     return *db;
 }
 
-TTestDatabase& TTestDatabase::SharedWithSchema(TFbTestMode mode, const QString& folder)
+TTestDatabase &TTestDatabase::SharedWithSchema(TFbTestMode mode, const QString &folder)
 {
-    TTestDatabase*& db = SharedDatabases()[mode];
+    TTestDatabase *&db = SharedDatabases()[mode];
     if (!db) {
         auto created = std::make_unique<TTestDatabase>(mode);
         created->CreateWithSchema(folder);
@@ -160,7 +160,7 @@ TTestDatabase& TTestDatabase::SharedWithSchema(TFbTestMode mode, const QString& 
 
 void TTestDatabase::DropShared()
 {
-    for (TTestDatabase* db : std::as_const(SharedDatabases()))
+    for (TTestDatabase *db : std::as_const(SharedDatabases()))
         delete db;
     SharedDatabases().clear();
 }

@@ -21,25 +21,27 @@ enum class TFbTestMode { Local, Remote };
 Q_DECLARE_METATYPE(TFbTestMode)
 
 // In a test function: skip when the mode cannot run on this machine.
-#define TREMOLA_REQUIRE_DB_MODE(mode)                                             \
-    do {                                                                          \
-        const QString reason_ = TTestDatabase::SkipReason(mode);                  \
-        if (!reason_.isEmpty())                                                   \
-            QSKIP(qPrintable(reason_));                                           \
+#define TREMOLA_REQUIRE_DB_MODE(mode)                                                                                  \
+    do {                                                                                                               \
+        const QString reason_ = TTestDatabase::SkipReason(mode);                                                       \
+        if (!reason_.isEmpty())                                                                                        \
+            QSKIP(qPrintable(reason_));                                                                                \
     } while (false)
 
 // After a try block in a test function: a TFbError fails the test with
 // the server's message (QtTest alone would only say "unhandled exception").
-#define TREMOLA_DB_CATCH                                                          \
-    catch (const TFbError& e_) { QFAIL(e_.what()); }
+#define TREMOLA_DB_CATCH                                                                                               \
+    catch (const TFbError &e_)                                                                                         \
+    {                                                                                                                  \
+        QFAIL(e_.what());                                                                                              \
+    }
 
-class TTestDatabase
-{
+class TTestDatabase {
 public:
     explicit TTestDatabase(TFbTestMode mode);
     ~TTestDatabase();
-    TTestDatabase(const TTestDatabase&) = delete;
-    TTestDatabase& operator=(const TTestDatabase&) = delete;
+    TTestDatabase(const TTestDatabase &) = delete;
+    TTestDatabase &operator=(const TTestDatabase &) = delete;
 
     // Why the mode cannot run here; empty when it can.
     static QString SkipReason(TFbTestMode mode);
@@ -55,9 +57,9 @@ public:
     void Create();
     // Creates a fresh database and runs the scripts of the folder's
     // scripts.txt on it.
-    void CreateWithSchema(const QString& folder = SchemaFolder());
+    void CreateWithSchema(const QString &folder = SchemaFolder());
     // Runs one script file on the database.
-    void RunScript(const QString& path);
+    void RunScript(const QString &path);
     // Drops the database; every connection to it must be closed. Never throws.
     void Drop() noexcept;
 
@@ -71,10 +73,10 @@ public:
     // One database per mode shared by a whole suite, created on first use
     // and run through init (for the suite's own tables); DropShared() in
     // cleanupTestCase drops them.
-    static TTestDatabase& Shared(TFbTestMode mode, const QString& initScript = QString());
+    static TTestDatabase &Shared(TFbTestMode mode, const QString &initScript = QString());
     // The same with the program's schema (the scripts of the folder's
     // scripts.txt). Per mode, the first of the two calls creates the database.
-    static TTestDatabase& SharedWithSchema(TFbTestMode mode, const QString& folder = SchemaFolder());
+    static TTestDatabase &SharedWithSchema(TFbTestMode mode, const QString &folder = SchemaFolder());
     static void DropShared();
 
 private:

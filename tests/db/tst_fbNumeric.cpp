@@ -22,11 +22,9 @@ private Q_SLOTS:
         QTest::newRow("half rounds away from zero") << qint64(5) << 1 << 0 << c << "1";
         QTest::newRow("negative half rounds away from zero") << qint64(-15) << 1 << 0 << c << "-2";
         QTest::newRow("four to two decimals") << qint64(-12345) << 4 << 2 << c << "-1.23";
-        QTest::newRow("minimum int64") << std::numeric_limits<qint64>::min() << 2 << -1 << c
-                                       << "-92233720368547758.08";
+        QTest::newRow("minimum int64") << std::numeric_limits<qint64>::min() << 2 << -1 << c << "-92233720368547758.08";
         // Grouped and pointed exactly as Qt formats numbers in that locale.
-        QTest::newRow("polish separators") << qint64(-123456789) << 2 << -1 << pl
-                                           << pl.toString(-1234567.89, 'f', 2);
+        QTest::newRow("polish separators") << qint64(-123456789) << 2 << -1 << pl << pl.toString(-1234567.89, 'f', 2);
         QTest::newRow("polish, below one") << qint64(-5) << 2 << -1 << pl << QStringLiteral("-0,05");
     }
     void toString()

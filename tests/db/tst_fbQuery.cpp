@@ -14,8 +14,7 @@ namespace {
 
 // A stream of reproducible pseudo-random bytes that hashes what it hands
 // out, so that a large blob never sits in memory.
-class TPatternDevice : public QIODevice
-{
+class TPatternDevice : public QIODevice {
 public:
     explicit TPatternDevice(qint64 size) : Size_(size) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
@@ -23,7 +22,7 @@ public:
     QByteArray Hash() const { return Hash_.result(); }
 
 protected:
-    qint64 readData(char* data, qint64 max) override
+    qint64 readData(char *data, qint64 max) override
     {
         const qint64 n = qMin(max, Size_ - Position_);
         for (qint64 i = 0; i < n; ++i) {
@@ -36,7 +35,7 @@ protected:
         Position_ += n;
         return n;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     qint64 Size_;
@@ -46,8 +45,7 @@ private:
 };
 
 // Counts and hashes what is written to it.
-class THashSink : public QIODevice
-{
+class THashSink : public QIODevice {
 public:
     THashSink() { open(QIODevice::WriteOnly); }
     bool isSequential() const override { return true; }
@@ -56,8 +54,8 @@ public:
     qint64 LargestWrite() const { return Largest_; }
 
 protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 n) override
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 n) override
     {
         Hash_.addData(QByteArrayView(data, n));
         Size_ += n;
@@ -78,13 +76,13 @@ class TestFbQuery : public QObject {
 
     int NextId_ = 1;
 
-    static TTestDatabase& Db(TFbTestMode mode)
+    static TTestDatabase &Db(TFbTestMode mode)
     {
         return TTestDatabase::Shared(mode, QStringLiteral(TREMOLA_TEST_OBJECTS));
     }
 
     // Inserts a row with ID and one column set by the caller, returns the id.
-    int InsertValue(TFbTransaction& tr, const QString& column, const std::function<void(TFbParam)>& set)
+    int InsertValue(TFbTransaction &tr, const QString &column, const std::function<void(TFbParam)> &set)
     {
         const int id = NextId_++;
         TFbQuery insert(tr, QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (:ID, :V)").arg(column));
@@ -128,7 +126,8 @@ private Q_SLOTS:
             QCOMPARE(select.FieldIndex("NO_SUCH_COLUMN"), -1);
             QVERIFY_THROWS_EXCEPTION(TFbError, select.FieldByName("NO_SUCH_COLUMN"));
             QVERIFY_THROWS_EXCEPTION(TFbError, select.ParamByName("NO_SUCH_PARAM"));
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void strings_data()
@@ -158,14 +157,16 @@ private Q_SLOTS:
             auto connection = Db(mode).Connect();
             TFbTransaction tr(*connection);
             const int id = InsertValue(tr, column, [&](TFbParam p) { p.SetString(text); });
-            TFbQuery select(tr, QStringLiteral("SELECT %1 AS V, CHAR_LENGTH(%1) AS L FROM T_VALUES WHERE ID = :ID").arg(column));
+            TFbQuery select(
+                tr, QStringLiteral("SELECT %1 AS V, CHAR_LENGTH(%1) AS L FROM T_VALUES WHERE ID = :ID").arg(column));
             select.ParamByName("ID").SetInt(id);
             select.Execute();
             QVERIFY(!select.FieldByName("V").IsNull());
             QCOMPARE(select.FieldByName("V").AsString(), text);
             if (column != QLatin1String("C")) // the server counts the characters
                 QCOMPARE(select.FieldByName("L").AsInt(), int(text.size()));
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void emptyStringIsNotNull_data() { TTestDatabase::AddModeRows(); }
@@ -195,7 +196,8 @@ private Q_SLOTS:
             QVERIFY(echo.FieldByName("S_OUT").IsNull());
             QVERIFY(echo.FieldByName("S_OUT").AsString().isNull());
             QVERIFY(echo.FieldByName("N2_OUT").IsNull()); // never set: NULL
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void numerics_data()
@@ -206,22 +208,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         for (TFbTestMode mode : TTestDatabase::Modes()) {
             const QByteArray m = TTestDatabase::ModeName(mode).toLatin1();
-            QTest::addRow("%s: (18,2) zero", m.constData()) << mode << "N2" << "0" << "0.00";
-            QTest::addRow("%s: (18,2) one cent below zero", m.constData()) << mode << "N2" << "-0.01" << "-0.01";
-            QTest::addRow("%s: (18,2) plain", m.constData()) << mode << "N2" << "1234.56" << "1234.56";
-            QTest::addRow("%s: (18,2) large negative", m.constData())
-                << mode << "N2" << "-99999999999999.99" << "-99999999999999.99";
-            QTest::addRow("%s: (18,2) maximum", m.constData())
-                << mode << "N2" << "92233720368547758.07" << "92233720368547758.07";
-            QTest::addRow("%s: (18,2) minimum", m.constData())
-                << mode << "N2" << "-92233720368547758.08" << "-92233720368547758.08";
-            QTest::addRow("%s: (18,2) rounded half away from zero", m.constData())
-                << mode << "N2" << "-2.345" << "-2.35";
-            QTest::addRow("%s: (18,4) negative", m.constData()) << mode << "N4" << "-1.2345" << "-1.2345";
-            QTest::addRow("%s: (18,4) smallest step", m.constData()) << mode << "N4" << "0.0001" << "0.0001";
-            QTest::addRow("%s: (18,4) maximum", m.constData())
-                << mode << "N4" << "922337203685477.5807" << "922337203685477.5807";
-            QTest::addRow("%s: (18,4) from fewer decimals", m.constData()) << mode << "N4" << "7.5" << "7.5000";
+            QTest::addRow("%s: (18,2) zero", m.constData()) << mode << "N2"
+                                                            << "0"
+                                                            << "0.00";
+            QTest::addRow("%s: (18,2) one cent below zero", m.constData()) << mode << "N2"
+                                                                           << "-0.01"
+                                                                           << "-0.01";
+            QTest::addRow("%s: (18,2) plain", m.constData()) << mode << "N2"
+                                                             << "1234.56"
+                                                             << "1234.56";
+            QTest::addRow("%s: (18,2) large negative", m.constData()) << mode << "N2"
+                                                                      << "-99999999999999.99"
+                                                                      << "-99999999999999.99";
+            QTest::addRow("%s: (18,2) maximum", m.constData()) << mode << "N2"
+                                                               << "92233720368547758.07"
+                                                               << "92233720368547758.07";
+            QTest::addRow("%s: (18,2) minimum", m.constData()) << mode << "N2"
+                                                               << "-92233720368547758.08"
+                                                               << "-92233720368547758.08";
+            QTest::addRow("%s: (18,2) rounded half away from zero", m.constData()) << mode << "N2"
+                                                                                   << "-2.345"
+                                                                                   << "-2.35";
+            QTest::addRow("%s: (18,4) negative", m.constData()) << mode << "N4"
+                                                                << "-1.2345"
+                                                                << "-1.2345";
+            QTest::addRow("%s: (18,4) smallest step", m.constData()) << mode << "N4"
+                                                                     << "0.0001"
+                                                                     << "0.0001";
+            QTest::addRow("%s: (18,4) maximum", m.constData()) << mode << "N4"
+                                                               << "922337203685477.5807"
+                                                               << "922337203685477.5807";
+            QTest::addRow("%s: (18,4) from fewer decimals", m.constData()) << mode << "N4"
+                                                                           << "7.5"
+                                                                           << "7.5000";
         }
     }
     void numerics()
@@ -238,14 +257,16 @@ private Q_SLOTS:
             auto connection = Db(mode).Connect();
             TFbTransaction tr(*connection);
             const int id = InsertValue(tr, column, [&](TFbParam p) { p.SetNumeric(value); });
-            TFbQuery select(tr, QStringLiteral("SELECT %1 AS V, CAST(%1 AS VARCHAR(30)) AS T FROM T_VALUES WHERE ID = :ID")
-                                    .arg(column));
+            TFbQuery select(tr,
+                            QStringLiteral("SELECT %1 AS V, CAST(%1 AS VARCHAR(30)) AS T FROM T_VALUES WHERE ID = :ID")
+                                .arg(column));
             select.ParamByName("ID").SetInt(id);
             select.Execute();
             QCOMPARE(select.FieldByName("V").AsNumeric().ToString(), expected);
             QCOMPARE(select.FieldByName("V").AsString(), expected);
             QCOMPARE(select.FieldByName("T").AsString(), expected); // as the server sees it
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void datesAndTimestamps_data()
@@ -287,7 +308,8 @@ private Q_SLOTS:
             // The server's own text shows the same wall-clock time.
             QCOMPARE(select.FieldByName("T").AsString().left(19),
                      value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void integersBooleansDoubles_data() { TTestDatabase::AddModeRows(); }
@@ -311,7 +333,7 @@ private Q_SLOTS:
             try {
                 insert.ParamByName("SI").SetInt(40000);
                 QFAIL("40000 accepted for a SMALLINT");
-            } catch (const TFbError& e) {
+            } catch (const TFbError &e) {
                 QCOMPARE(e.Code(), qint64(isc_arith_except));
             }
 
@@ -328,7 +350,8 @@ private Q_SLOTS:
             QVERIFY(select.FieldByName("C").IsNull());
             QCOMPARE(select.FieldByName("C").AsInt(), 0);
             select.Close();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void procedureOutputsAndRows_data() { TTestDatabase::AddModeRows(); }
@@ -375,7 +398,8 @@ private Q_SLOTS:
             rows.Open();
             QVERIFY(!rows.Next());
             tr.Commit();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void serverErrors_data()
@@ -409,17 +433,18 @@ private Q_SLOTS:
         std::unique_ptr<TFbConnection> connection;
         try {
             connection = Db(mode).Connect();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
         TFbTransaction tr(*connection);
         try {
             TFbQuery query(tr, sql);
             query.ParamByName("ID").SetInt(1);
             query.Execute();
             QFAIL("no error");
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             QCOMPARE(e.Code(), code);
             QCOMPARE(e.SqlCode(), sqlCode);
-            for (const QString& text : texts)
+            for (const QString &text : texts)
                 QVERIFY2(e.Message().contains(text), qPrintable(e.Message()));
             QVERIFY(!e.IsConnectionLost());
         }
@@ -434,7 +459,8 @@ private Q_SLOTS:
         std::unique_ptr<TFbConnection> connection;
         try {
             connection = Db(mode).Connect();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
         TFbTransaction tr(*connection);
         // 101 characters fit the parameter's 400 bytes; the server counts
         // characters and refuses.
@@ -444,7 +470,7 @@ private Q_SLOTS:
             echo.ParamByName("S").SetString(QString(101, QChar(u'x')));
             echo.Execute();
             QFAIL("101 characters accepted for VARCHAR(100)");
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             QVERIFY2(e.HasCode(isc_string_truncation) || e.HasCode(isc_arith_except), qPrintable(e.Message()));
         }
         // More bytes than the parameter holds: refused by the client.
@@ -452,7 +478,7 @@ private Q_SLOTS:
             TFbQuery echo(tr, "EXECUTE PROCEDURE P_ECHO(:ID, :S, :N2)");
             echo.ParamByName("S").SetString(QString(101, QChar(u'ź')).repeated(2));
             QFAIL("202 two-byte characters accepted for 400 bytes");
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             QCOMPARE(e.Code(), qint64(isc_arith_except));
         }
     }
@@ -488,7 +514,8 @@ private Q_SLOTS:
             QCOMPARE(select.FieldByName("BT").ReadBlobTo(&empty), qint64(0));
             select.Close();
             tr.Commit();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 };
 

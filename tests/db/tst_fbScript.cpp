@@ -11,13 +11,13 @@
 
 namespace {
 
-bool WriteText(const QString& path, const QString& text)
+bool WriteText(const QString &path, const QString &text)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
-int CountRows(TFbConnection& connection, const QString& sql)
+int CountRows(TFbConnection &connection, const QString &sql)
 {
     TFbTransaction tr(connection, QString(), true);
     TFbQuery query(tr, sql);
@@ -35,22 +35,22 @@ private Q_SLOTS:
     {
         QFETCH(TFbTestMode, mode);
         TREMOLA_REQUIRE_DB_MODE(mode);
-        const QString script = QStringLiteral(
-            "/* Header comment; with a terminator */\n"
-            "SET SQL DIALECT 3;\n"
-            "CREATE TABLE S_ITEMS (ID INTEGER NOT NULL, NAZWA VARCHAR(50)); -- trailing; comment\n"
-            "\n"
-            "SET TERM ^ ;\n"
-            "CREATE PROCEDURE S_ADD (ID INTEGER, NAZWA VARCHAR(50))\n"
-            "RETURNS (ILE INTEGER)\n"
-            "AS\n"
-            "BEGIN\n"
-            "  INSERT INTO S_ITEMS (ID, NAZWA) VALUES (:ID, :NAZWA || ';^');\n"
-            "  SELECT COUNT(*) FROM S_ITEMS INTO :ILE;\n"
-            "END^\n"
-            "SET TERM ; ^\n"
-            "INSERT INTO S_ITEMS (ID, NAZWA) VALUES (1, 'a;b ''quoted'' -- not a comment');\n"
-            "COMMIT WORK;\n");
+        const QString script =
+            QStringLiteral("/* Header comment; with a terminator */\n"
+                           "SET SQL DIALECT 3;\n"
+                           "CREATE TABLE S_ITEMS (ID INTEGER NOT NULL, NAZWA VARCHAR(50)); -- trailing; comment\n"
+                           "\n"
+                           "SET TERM ^ ;\n"
+                           "CREATE PROCEDURE S_ADD (ID INTEGER, NAZWA VARCHAR(50))\n"
+                           "RETURNS (ILE INTEGER)\n"
+                           "AS\n"
+                           "BEGIN\n"
+                           "  INSERT INTO S_ITEMS (ID, NAZWA) VALUES (:ID, :NAZWA || ';^');\n"
+                           "  SELECT COUNT(*) FROM S_ITEMS INTO :ILE;\n"
+                           "END^\n"
+                           "SET TERM ; ^\n"
+                           "INSERT INTO S_ITEMS (ID, NAZWA) VALUES (1, 'a;b ''quoted'' -- not a comment');\n"
+                           "COMMIT WORK;\n");
         try {
             TTestDatabase db(mode);
             db.Create();
@@ -72,19 +72,19 @@ private Q_SLOTS:
                 read.Execute();
                 QCOMPARE(read.FieldByName("NAZWA").AsString(), QStringLiteral("x;^"));
             }));
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void errorNamesScriptLine()
     {
-        const QString script = QStringLiteral(
-            "-- two good statements, then a bad one\n"
-            "CREATE TABLE S_GOOD (ID INTEGER);\n"
-            "INSERT INTO S_GOOD VALUES (1);\n"
-            "\n"
-            "CREATE TABLE S_BAD (\n"
-            "  ID NO_SUCH_DOMAIN);\n"
-            "CREATE TABLE S_NEVER (ID INTEGER);\n");
+        const QString script = QStringLiteral("-- two good statements, then a bad one\n"
+                                              "CREATE TABLE S_GOOD (ID INTEGER);\n"
+                                              "INSERT INTO S_GOOD VALUES (1);\n"
+                                              "\n"
+                                              "CREATE TABLE S_BAD (\n"
+                                              "  ID NO_SUCH_DOMAIN);\n"
+                                              "CREATE TABLE S_NEVER (ID INTEGER);\n");
         try {
             TTestDatabase db(TFbTestMode::Local);
             db.Create();
@@ -92,7 +92,7 @@ private Q_SLOTS:
             try {
                 TFbScript(*connection).Run(script, QStringLiteral("broken.sql"));
                 QFAIL("the script ran through");
-            } catch (const TFbError& e) {
+            } catch (const TFbError &e) {
                 QVERIFY2(e.Message().startsWith(QLatin1String("broken.sql, line 5: CREATE TABLE S_BAD (\n")),
                          qPrintable(e.Message()));
                 QVERIFY2(e.Message().contains(QLatin1String("NO_SUCH_DOMAIN")), qPrintable(e.Message()));
@@ -103,7 +103,8 @@ private Q_SLOTS:
             QCOMPARE(CountRows(*connection, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS "
                                                            "WHERE RDB$RELATION_NAME = 'S_NEVER'")),
                      0);
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void runsFolderInListedOrder()
@@ -113,8 +114,9 @@ private Q_SLOTS:
         // Alphabetical order would insert before the table exists.
         QVERIFY(WriteText(folder.filePath("scripts.txt"), "# order matters\nz_table.sql\n\n  a_rows.sql  \n"));
         QVERIFY(WriteText(folder.filePath("z_table.sql"), "CREATE TABLE S_LIST (NAZWA VARCHAR(20));\n"));
-        QVERIFY(WriteText(folder.filePath("a_rows.sql"),
-                          QStringLiteral("INSERT INTO S_LIST VALUES ('Привет');\nINSERT INTO S_LIST VALUES ('gęś');\n")));
+        QVERIFY(
+            WriteText(folder.filePath("a_rows.sql"),
+                      QStringLiteral("INSERT INTO S_LIST VALUES ('Привет');\nINSERT INTO S_LIST VALUES ('gęś');\n")));
         try {
             TTestDatabase db(TFbTestMode::Local);
             db.Create();
@@ -125,7 +127,8 @@ private Q_SLOTS:
                      2);
             QVERIFY(WriteText(folder.filePath("scripts.txt"), "missing.sql\n"));
             QVERIFY_THROWS_EXCEPTION(TFbError, TFbScript::RunScriptFolder(*connection, folder.path()));
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void projectSchemaLoads_data() { TTestDatabase::AddModeRows(); }
@@ -140,10 +143,13 @@ private Q_SLOTS:
             db.CreateWithSchema();
             auto connection = db.Connect();
             QVERIFY(CountRows(*connection, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS "
-                                                          "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")) > 0);
+                                                          "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+                    > 0);
             QVERIFY(CountRows(*connection, QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES "
-                                                          "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")) > 0);
-        } TREMOLA_DB_CATCH
+                                                          "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+                    > 0);
+        }
+        TREMOLA_DB_CATCH
     }
 };
 

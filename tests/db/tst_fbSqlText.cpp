@@ -11,14 +11,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QStringList>("names");
 
-        QTest::newRow("procedure call")
-            << "EXECUTE PROCEDURE KL_DODAJ(:ID, :NAZWA)" << "EXECUTE PROCEDURE KL_DODAJ(?, ?)"
-            << QStringList{"ID", "NAZWA"};
-        QTest::newRow("repeated name")
-            << "SELECT * FROM T WHERE A = :ID OR B = :ID AND C=:X" << "SELECT * FROM T WHERE A = ? OR B = ? AND C=?"
-            << QStringList{"ID", "ID", "X"};
-        QTest::newRow("lower case upper-cased") << "select :id_klient from x" << "select ? from x"
-                                                << QStringList{"ID_KLIENT"};
+        QTest::newRow("procedure call") << "EXECUTE PROCEDURE KL_DODAJ(:ID, :NAZWA)"
+                                        << "EXECUTE PROCEDURE KL_DODAJ(?, ?)" << QStringList{"ID", "NAZWA"};
+        QTest::newRow("repeated name") << "SELECT * FROM T WHERE A = :ID OR B = :ID AND C=:X"
+                                       << "SELECT * FROM T WHERE A = ? OR B = ? AND C=?"
+                                       << QStringList{"ID", "ID", "X"};
+        QTest::newRow("lower case upper-cased") << "select :id_klient from x"
+                                                << "select ? from x" << QStringList{"ID_KLIENT"};
         QTest::newRow("inside quotes and doubled quote")
             << "SELECT ':NOT', 'it''s :NOT', \":NOT\" FROM X WHERE Y = :YES"
             << "SELECT ':NOT', 'it''s :NOT', \":NOT\" FROM X WHERE Y = ?" << QStringList{"YES"};
@@ -26,8 +25,8 @@ private Q_SLOTS:
                                   << "SELECT 1 -- :NOT\nFROM X /* :NOT\n :NOT */ WHERE A = ?" << QStringList{"A"};
         QTest::newRow("alternative literal") << "SELECT q'{it's :NOT}' FROM X WHERE A=:A"
                                              << "SELECT q'{it's :NOT}' FROM X WHERE A=?" << QStringList{"A"};
-        QTest::newRow("positional marker kept") << "SELECT ? , :B FROM X" << "SELECT ? , ? FROM X"
-                                                << QStringList{QString(), "B"};
+        QTest::newRow("positional marker kept") << "SELECT ? , :B FROM X"
+                                                << "SELECT ? , ? FROM X" << QStringList{QString(), "B"};
         QTest::newRow("no parameters, colon alone") << "SELECT 1 FROM X WHERE A = ':' OR B = : "
                                                     << "SELECT 1 FROM X WHERE A = ':' OR B = : " << QStringList{};
         QTest::newRow("polish text around") << "SELECT 'zażółć' FROM X WHERE N = :NAZWA_PL"
@@ -60,10 +59,10 @@ private Q_SLOTS:
             << "-- head; comment\nINSERT INTO A VALUES ('a;b', \"c;\"); /* x; y */\n/* only; a comment */\n"
             << QStringList{"INSERT INTO A VALUES ('a;b', \"c;\")"} << QList<int>{2};
         QTest::newRow("empty statements and last without terminator")
-            << ";;\n  ;\nSELECT 1 FROM X\n" << QStringList{"SELECT 1 FROM X"} << QList<int>{3};
+            << ";;\n  ;\nSELECT 1 FROM X\n"
+            << QStringList{"SELECT 1 FROM X"} << QList<int>{3};
         QTest::newRow("multi-character terminator, lower case set term")
-            << "set term !! ;\nA; B!!\nC!!\nset term ;!!\nD;" << QStringList{"A; B", "C", "D"}
-            << QList<int>{2, 3, 5};
+            << "set term !! ;\nA; B!!\nC!!\nset term ;!!\nD;" << QStringList{"A; B", "C", "D"} << QList<int>{2, 3, 5};
         QTest::newRow("leading comment dropped from the statement")
             << "/* about A */\n-- more\nCREATE TABLE A (X INTEGER);" << QStringList{"CREATE TABLE A (X INTEGER)"}
             << QList<int>{3};
@@ -75,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, lines);
         QStringList texts;
         QList<int> found;
-        for (const TFbSqlText::TStatement& s : TFbSqlText::SplitScript(script)) {
+        for (const TFbSqlText::TStatement &s : TFbSqlText::SplitScript(script)) {
             texts << s.text;
             found << s.line;
         }

@@ -17,13 +17,13 @@ class TestFbTransaction : public QObject {
 
     int NextId_ = 1;
 
-    static TTestDatabase& Db(TFbTestMode mode)
+    static TTestDatabase &Db(TFbTestMode mode)
     {
         return TTestDatabase::Shared(mode, QStringLiteral(TREMOLA_TEST_OBJECTS));
     }
 
     // Rows of T_LOG with the id, counted by a transaction of its own.
-    static int CountLog(TFbConnection& connection, int id)
+    static int CountLog(TFbConnection &connection, int id)
     {
         TFbTransaction tr(connection, QStringLiteral("count"), true);
         TFbQuery count(tr, "SELECT COUNT(*) AS N FROM T_LOG WHERE ID = :ID");
@@ -34,7 +34,7 @@ class TestFbTransaction : public QObject {
         return n;
     }
 
-    static void AddLog(TFbTransaction& tr, int id)
+    static void AddLog(TFbTransaction &tr, int id)
     {
         TFbQuery add(tr, "EXECUTE PROCEDURE P_LOG_ADD(:ID, :NAZWA)");
         add.ParamByName("ID").SetInt(id);
@@ -89,7 +89,8 @@ private Q_SLOTS:
                          qPrintable(FbRunLastError().Message()));
                 QCOMPARE(connection->Epoch(), quint64(1)); // not a lost connection: no reconnect
             }
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void fbRunCatchesOtherExceptions()
@@ -106,7 +107,8 @@ private Q_SLOTS:
             QCOMPARE(r, QStringLiteral("failed"));
             QVERIFY(FbRunLastError().Message().contains(QLatin1String("not a database error")));
             QCOMPARE(CountLog(*connection, id), 0);
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void readCommitted_data() { TTestDatabase::AddModeRows(); }
@@ -133,7 +135,8 @@ private Q_SLOTS:
             QVERIFY(reader.IsActive());
             QCOMPARE(count.FieldByName("N").AsInt(), 1);
             reader.Commit();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void lockConflictTimesOut_data() { TTestDatabase::AddModeRows(); }
@@ -176,7 +179,8 @@ private Q_SLOTS:
             QVERIFY2(waited >= 900, qPrintable(QString::number(waited)));
             holder.Rollback();
             QVERIFY(FbRunVoid(waiter, [&] { update.Execute(); }));
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void reconnectAfterAttachmentKilled_data() { TTestDatabase::AddModeRows(); }
@@ -216,7 +220,8 @@ private Q_SLOTS:
             const qint64 after = attachmentId();
             QVERIFY(after > 0);
             QVERIFY(after != before);
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     // While the database cannot be reached the link stays lost; the first
@@ -253,7 +258,8 @@ private Q_SLOTS:
             QVERIFY(connection.IsConnected());
             connection.Detach();
             db.Drop();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void transactionGuard_data()
@@ -277,7 +283,8 @@ private Q_SLOTS:
             }
             QVERIFY(!tr.IsActive());
             QCOMPARE(CountLog(*connection, id), commit ? 1 : 0);
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void readOnlyRefusesWrites()
@@ -290,7 +297,8 @@ private Q_SLOTS:
             QVERIFY2(FbRunLastError().Message().contains(QLatin1String("read-only")),
                      qPrintable(FbRunLastError().Message()));
             QCOMPARE(CountLog(*connection, id), 0);
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 };
 

@@ -119,9 +119,10 @@ private Q_SLOTS:
         TModuleDataBase db(nullptr);
         QVERIFY(db.ConnectLocal(o.Database));
         TFbTransaction tr(db.Connection());
-        TFbQuery q(tr, QStringLiteral("SELECT (SELECT COUNT(*) FROM KLIENCI) AS K, (SELECT COUNT(*) FROM REGIONY "
-                                      "WHERE ID_KRAJ = (SELECT ID FROM KRAJE WHERE NAZWA = 'Polska')) AS R, "
-                                      "(SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN = 'Admin') AS A FROM RDB$DATABASE"));
+        TFbQuery q(tr,
+                   QStringLiteral("SELECT (SELECT COUNT(*) FROM KLIENCI) AS K, (SELECT COUNT(*) FROM REGIONY "
+                                  "WHERE ID_KRAJ = (SELECT ID FROM KRAJE WHERE NAZWA = 'Polska')) AS R, "
+                                  "(SELECT COUNT(*) FROM UZYTKOWNICY WHERE LOGIN = 'Admin') AS A FROM RDB$DATABASE"));
         q.Open();
         QVERIFY(q.Next());
         QCOMPARE(q.FieldByName("K").AsInt(), 0);
@@ -158,9 +159,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(temporary).size() > 0 || tool.state() != QProcess::Running, 60000);
             QTest::qWait(300);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT((out += tool.readAll()).contains("Schema created")
-                                         || tool.state() != QProcess::Running,
-                                     120000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (out += tool.readAll()).contains("Schema created") || tool.state() != QProcess::Running, 120000);
             QTest::qWait(300);
         }
         QVERIFY2(tool.state() == QProcess::Running, (out + tool.readAll()).constData());

@@ -27,7 +27,7 @@ TDemoOptions Options(quint32 seed)
 
 // The Polish tax number rule, written out here on its own so that the
 // generator is checked against the rule and not against itself.
-bool NipChecksumOk(const QString& nip)
+bool NipChecksumOk(const QString &nip)
 {
     if (nip.size() != 10)
         return false;
@@ -42,8 +42,7 @@ bool NipChecksumOk(const QString& nip)
 }
 
 // One database with locations and demo data, built once for the suite.
-struct TFilledDatabase
-{
+struct TFilledDatabase {
     TTestDatabase Db{TFbTestMode::Local};
     std::unique_ptr<TFbConnection> Connection;
     int CitiesFirst = -1;
@@ -54,17 +53,16 @@ struct TFilledDatabase
 
 } // namespace
 
-class TestZorDemoData : public QObject
-{
+class TestZorDemoData : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TFilledDatabase> Filled_;
 
-    TFbConnection& Connection() { return *Filled_->Connection; }
+    TFbConnection &Connection() { return *Filled_->Connection; }
 
     // The first column of a one-row select; -1 (and the server's message
     // in the log) when the statement fails.
-    qint64 Count(const QString& sql)
+    qint64 Count(const QString &sql)
     {
         try {
             TFbTransaction tr(Connection(), QString(), true);
@@ -73,14 +71,14 @@ class TestZorDemoData : public QObject
             const qint64 n = q.Field(0).AsBigInt();
             tr.Commit();
             return n;
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             qWarning("%s", e.what());
             return -1;
         }
     }
 
     // The first column of every row; a failure gives one row "<error>".
-    QStringList Strings(TFbConnection& connection, const QString& sql)
+    QStringList Strings(TFbConnection &connection, const QString &sql)
     {
         try {
             TFbTransaction tr(connection, QString(), true);
@@ -91,7 +89,7 @@ class TestZorDemoData : public QObject
                 list.append(q.Field(0).AsString());
             tr.Commit();
             return list;
-        } catch (const TFbError& e) {
+        } catch (const TFbError &e) {
             qWarning("%s", e.what());
             return {QStringLiteral("<error>")};
         }
@@ -106,9 +104,10 @@ private Q_SLOTS:
             Filled_->Connection = Filled_->Db.Connect();
             Filled_->CitiesFirst = FillLocations(Connection());
             Filled_->CitiesSecond = FillLocations(Connection());
-            Filled_->Summary = FillDemoData(Connection(), Options(7),
-                                            [this](const QString& line) { Filled_->Progress.append(line); });
-        } TREMOLA_DB_CATCH
+            Filled_->Summary =
+                FillDemoData(Connection(), Options(7), [this](const QString &line) { Filled_->Progress.append(line); });
+        }
+        TREMOLA_DB_CATCH
     }
 
     void cleanupTestCase()
@@ -121,8 +120,8 @@ private Q_SLOTS:
     void locationsAreFilledOnce()
     {
         int catalogueCities = 0;
-        for (const TLocationCountry& c : LocationCatalogue())
-            for (const TLocationRegion& r : c.Regions)
+        for (const TLocationCountry &c : LocationCatalogue())
+            for (const TLocationRegion &r : c.Regions)
                 catalogueCities += int(r.Cities.size());
         QCOMPARE(Filled_->CitiesFirst, catalogueCities);
         QCOMPARE(Filled_->CitiesSecond, 0);
@@ -140,17 +139,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("city");
         QTest::addColumn<int>("minimumCities");
-        const char* const rows[][2] = {
-            {"dolnośląskie", "Wrocław"},        {"kujawsko-pomorskie", "Toruń"},
-            {"lubelskie", "Lublin"},            {"lubuskie", "Gorzów Wielkopolski"},
-            {"łódzkie", "Łódź"},                {"małopolskie", "Kraków"},
-            {"mazowieckie", "Warszawa"},        {"opolskie", "Opole"},
-            {"podkarpackie", "Rzeszów"},        {"podlaskie", "Białystok"},
-            {"pomorskie", "Gdańsk"},            {"śląskie", "Katowice"},
-            {"świętokrzyskie", "Kielce"},       {"warmińsko-mazurskie", "Olsztyn"},
-            {"wielkopolskie", "Poznań"},        {"zachodniopomorskie", "Szczecin"},
+        const char *const rows[][2] = {
+            {"dolnośląskie", "Wrocław"},  {"kujawsko-pomorskie", "Toruń"},
+            {"lubelskie", "Lublin"},      {"lubuskie", "Gorzów Wielkopolski"},
+            {"łódzkie", "Łódź"},          {"małopolskie", "Kraków"},
+            {"mazowieckie", "Warszawa"},  {"opolskie", "Opole"},
+            {"podkarpackie", "Rzeszów"},  {"podlaskie", "Białystok"},
+            {"pomorskie", "Gdańsk"},      {"śląskie", "Katowice"},
+            {"świętokrzyskie", "Kielce"}, {"warmińsko-mazurskie", "Olsztyn"},
+            {"wielkopolskie", "Poznań"},  {"zachodniopomorskie", "Szczecin"},
         };
-        for (const auto& row : rows)
+        for (const auto &row : rows)
             QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << 10;
     }
     void voivodeshipHoldsItsCapital()
@@ -170,13 +169,14 @@ private Q_SLOTS:
             QVERIFY2(q.Field(0).AsInt() <= 25, qPrintable(region));
             QCOMPARE(q.Field(1).AsInt(), 1);
             tr.Commit();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     void otherCountriesHaveRegionsAndCities_data()
     {
         QTest::addColumn<QString>("country");
-        for (const char* c : {"Niemcy", "Czechy", "Słowacja", "Litwa", "Ukraina", "Wielka Brytania"})
+        for (const char *c : {"Niemcy", "Czechy", "Słowacja", "Litwa", "Ukraina", "Wielka Brytania"})
             QTest::newRow(c) << QString::fromUtf8(c);
     }
     void otherCountriesHaveRegionsAndCities()
@@ -192,7 +192,8 @@ private Q_SLOTS:
             QVERIFY(q.Field(0).AsInt() >= 2);
             QVERIFY(q.Field(1).AsInt() >= q.Field(0).AsInt());
             tr.Commit();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 
     // Rows in the tables against the summary and the sizes asked for
@@ -201,8 +202,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<qint64>("expected");
-        const TDemoSummary& s = Filled_->Summary;
-        const QList<QPair<const char*, qint64>> rows = {
+        const TDemoSummary &s = Filled_->Summary;
+        const QList<QPair<const char *, qint64>> rows = {
             {"SELECT COUNT(*) FROM KLIENCI WHERE TYP = 1", DemoCustomers},
             {"SELECT COUNT(*) FROM KLIENCI WHERE TYP = 2", 3},
             {"SELECT COUNT(*) FROM KLIENCI WHERE TYP = 3", 0},
@@ -224,7 +225,7 @@ private Q_SLOTS:
             {"SELECT COUNT(*) FROM ZDARZENIA_WAGI", s.EventScales},
             {"SELECT COUNT(*) FROM ZDARZENIA_KLIENCI", s.EventCustomers},
         };
-        for (const auto& row : rows)
+        for (const auto &row : rows)
             QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
     }
     void countsMatch()
@@ -236,7 +237,7 @@ private Q_SLOTS:
 
     void summaryIsPlausible()
     {
-        const TDemoSummary& s = Filled_->Summary;
+        const TDemoSummary &s = Filled_->Summary;
         QCOMPARE(s.Customers, DemoCustomers);
         QCOMPARE(s.Producers, 3);
         QCOMPARE(s.Users, 5);
@@ -247,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(s.DictionaryRows > 0);
         QVERIFY(!Filled_->Progress.isEmpty());
         bool listed = false;
-        for (const auto& c : s.Counts())
+        for (const auto &c : s.Counts())
             if (c.first == QLatin1String("customers"))
                 listed = c.second == DemoCustomers;
         QVERIFY(listed);
@@ -259,11 +260,12 @@ private Q_SLOTS:
         const QStringList nips = Strings(Connection(), QStringLiteral("SELECT NIP FROM KLIENCI WHERE TYP = 1"));
         QCOMPARE(nips.size(), DemoCustomers);
         QCOMPARE(QSet<QString>(nips.begin(), nips.end()).size(), nips.size());
-        for (const QString& nip : nips)
+        for (const QString &nip : nips)
             QVERIFY2(NipChecksumOk(nip), qPrintable(nip));
         // and no producer shares a customer's number
-        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT NIP FROM KLIENCI GROUP BY NIP HAVING COUNT(*) > 1)")),
-                 qint64(0));
+        QCOMPARE(
+            Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT NIP FROM KLIENCI GROUP BY NIP HAVING COUNT(*) > 1)")),
+            qint64(0));
     }
 
     void customerNamesAreUnique()
@@ -305,9 +307,10 @@ private Q_SLOTS:
                                       "WHERE K.ID_KLIENT <> W.ID_KLIENT")),
                  qint64(0));
         // the kind belongs to a type of the scale's own producer
-        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM WAGI W JOIN WAGI_RODZAJE R ON R.ID = W.ID_RODZAJ "
-                                      "JOIN WAGI_TYPY T ON T.ID = R.ID_TYP_WAGI WHERE T.ID_PRODUCENT <> W.ID_PRODUCENT")),
-                 qint64(0));
+        QCOMPARE(
+            Count(QStringLiteral("SELECT COUNT(*) FROM WAGI W JOIN WAGI_RODZAJE R ON R.ID = W.ID_RODZAJ "
+                                 "JOIN WAGI_TYPY T ON T.ID = R.ID_TYP_WAGI WHERE T.ID_PRODUCENT <> W.ID_PRODUCENT")),
+            qint64(0));
     }
 
     // Each record's event has the reserved type and is linked to the record's scale.
@@ -351,10 +354,12 @@ private Q_SLOTS:
                                               "AND N.DATA_STOP > L.DATA_STOP) AND %1");
         const QString today = DemoToday.toString(Qt::ISODate);
         const qint64 expired = Count(latest.arg(QStringLiteral("L.DATA_STOP < DATE '%1'").arg(today)));
-        const qint64 soon = Count(latest.arg(QStringLiteral("L.DATA_STOP BETWEEN DATE '%1' AND DATE '%1' + 30").arg(today)));
+        const qint64 soon =
+            Count(latest.arg(QStringLiteral("L.DATA_STOP BETWEEN DATE '%1' AND DATE '%1' + 30").arg(today)));
         const qint64 later = Count(latest.arg(QStringLiteral("L.DATA_STOP > DATE '%1' + 30").arg(today)));
-        QVERIFY2(expired > 0 && soon > 0 && later > expired,
-                 qPrintable(QStringLiteral("%1 expired, %2 within 30 days, %3 later").arg(expired).arg(soon).arg(later)));
+        QVERIFY2(
+            expired > 0 && soon > 0 && later > expired,
+            qPrintable(QStringLiteral("%1 expired, %2 within 30 days, %3 later").arg(expired).arg(soon).arg(later)));
     }
 
     void plainEventsLieInTheirWindow()
@@ -371,9 +376,10 @@ private Q_SLOTS:
                                       "(SELECT 1 FROM ZDARZENIA_UZYTKOWNICY U WHERE U.ID_ZDARZENIE = Z.ID))")),
                  qint64(0));
         // nothing was entered after "now"
-        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA WHERE DATA_AUTOR > TIMESTAMP '%1 12:00:00'")
-                           .arg(today)),
-                 qint64(0));
+        QCOMPARE(
+            Count(
+                QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA WHERE DATA_AUTOR > TIMESTAMP '%1 12:00:00'").arg(today)),
+            qint64(0));
     }
 
     void usersCannotLogInYet()
@@ -381,17 +387,18 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID > 0 AND (HASLO IS NOT NULL OR "
                                       "AKTYWNY <> 1 OR TYP_UZYTKOWNIKA NOT IN (1, 3, 4) OR COALESCE(LOGIN, '') = '')")),
                  qint64(0));
-        const QStringList logins = Strings(Connection(), QStringLiteral("SELECT LOWER(LOGIN) FROM UZYTKOWNICY WHERE ID > 0"));
+        const QStringList logins =
+            Strings(Connection(), QStringLiteral("SELECT LOWER(LOGIN) FROM UZYTKOWNICY WHERE ID > 0"));
         QCOMPARE(QSet<QString>(logins.begin(), logins.end()).size(), logins.size());
-        for (const QString& login : logins) {
+        for (const QString &login : logins) {
             QVERIFY2(login != QLatin1String("admin"), qPrintable(login));
             for (QChar c : login)
                 QVERIFY2(c.unicode() < 128 && c.isLetterOrNumber(), qPrintable(login));
         }
         // the limited user sees a share of the customers, and only through links
-        const qint64 limitedLinks = Count(QStringLiteral(
-            "SELECT COUNT(*) FROM UZYTKOWNICY_KLIENCI L JOIN UZYTKOWNICY U ON U.ID = L.ID_UZYTKOWNIK "
-            "JOIN KLIENCI K ON K.ID = L.ID_KLIENT WHERE U.TYP_UZYTKOWNIKA = 3 AND K.TYP = 1"));
+        const qint64 limitedLinks = Count(
+            QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY_KLIENCI L JOIN UZYTKOWNICY U ON U.ID = L.ID_UZYTKOWNIK "
+                           "JOIN KLIENCI K ON K.ID = L.ID_KLIENT WHERE U.TYP_UZYTKOWNIKA = 3 AND K.TYP = 1"));
         QVERIFY2(limitedLinks > 0 && limitedLinks < DemoCustomers, qPrintable(QString::number(limitedLinks)));
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY_KLIENCI L JOIN UZYTKOWNICY U "
                                       "ON U.ID = L.ID_UZYTKOWNIK WHERE U.TYP_UZYTKOWNIKA <> 3")),
@@ -411,7 +418,8 @@ private Q_SLOTS:
             QCOMPARE(q.Field(1).AsInt(), 4);
             QCOMPARE(q.Field(2).AsInt(), 7);
             tr.Commit();
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
 
         const QString polish = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
         const QStringList texts =
@@ -419,7 +427,7 @@ private Q_SLOTS:
                                                  "UNION ALL SELECT NAZWISKO FROM KONTAKTY UNION ALL SELECT OPIS FROM "
                                                  "ZDARZENIA UNION ALL SELECT NAZWA FROM WAGI_RODZAJE"));
         int withPolish = 0;
-        for (const QString& t : texts) {
+        for (const QString &t : texts) {
             QVERIFY2(!t.contains(QChar(0xFFFD)) && !t.contains(QLatin1Char('?')), qPrintable(t));
             for (QChar c : t)
                 if (polish.contains(c)) {
@@ -453,9 +461,9 @@ private Q_SLOTS:
             // nothing from the random numbers), another seed gives other names.
             {
                 TFbTransaction tr(*connection);
-                for (const char* sql : {"DELETE FROM ZDARZENIA", "DELETE FROM WAGI", "DELETE FROM WAGI_RODZAJE",
-                                        "DELETE FROM WAGI_TYPY", "DELETE FROM KLIENCI",
-                                        "DELETE FROM UZYTKOWNICY WHERE ID > 0"}) {
+                for (const char *sql :
+                     {"DELETE FROM ZDARZENIA", "DELETE FROM WAGI", "DELETE FROM WAGI_RODZAJE", "DELETE FROM WAGI_TYPY",
+                      "DELETE FROM KLIENCI", "DELETE FROM UZYTKOWNICY WHERE ID > 0"}) {
                     TFbQuery q(tr, QString::fromLatin1(sql));
                     q.Execute();
                 }
@@ -465,7 +473,8 @@ private Q_SLOTS:
             const QStringList second = Strings(*connection, names);
             QCOMPARE(second.size(), DemoCustomers);
             QVERIFY(second != first);
-        } TREMOLA_DB_CATCH
+        }
+        TREMOLA_DB_CATCH
     }
 };
 

@@ -25,11 +25,20 @@ const QString Fixture = QStringLiteral(TREMOLA_EVENT_FIXTURE);
 
 // Rows made by the fixture.
 enum : qint32 {
-    UserJan = 11, UserAnna = 12, UserPiotr = 13,
-    CustAlfa = 11, CustBeta = 12, ProdWagi = 13, ChanceGamma = 14,
-    Scale1 = 11, Scale2 = 12,
-    TypeOrder = 11, TypeOffer = 12,
-    StatusToDo = 3, StatusDone = 4, StatusInProgress = 11,
+    UserJan = 11,
+    UserAnna = 12,
+    UserPiotr = 13,
+    CustAlfa = 11,
+    CustBeta = 12,
+    ProdWagi = 13,
+    ChanceGamma = 14,
+    Scale1 = 11,
+    Scale2 = 12,
+    TypeOrder = 11,
+    TypeOffer = 12,
+    StatusToDo = 3,
+    StatusDone = 4,
+    StatusInProgress = 11,
     ContactEwa = 11,
 };
 
@@ -41,10 +50,7 @@ class TestEventManager : public QObject {
     QTemporaryDir FDir;
     int FUserCounter = 100;
 
-    std::unique_ptr<TFbConnection> Connect(TFbTestMode mode)
-    {
-        return TTestDatabase::Shared(mode).Connect();
-    }
+    std::unique_ptr<TFbConnection> Connect(TFbTestMode mode) { return TTestDatabase::Shared(mode).Connect(); }
 
     static qint32 ScalarInt(TFbConnection &c, const QString &sql)
     {
@@ -94,8 +100,7 @@ class TestEventManager : public QObject {
     // the event id, 0 when the save failed.
     static qint32 SaveFull(TEventManager &m, qint32 id, qint32 type, const QString &order, const QString &description,
                            const TIntArray &producers, const TIntArray &customers, const TIntArray &scales,
-                           const TIntArray &users, const QDateTime &when, qint32 author, qint32 contact,
-                           qint32 status)
+                           const TIntArray &users, const QDateTime &when, qint32 author, qint32 contact, qint32 status)
     {
         TEventRecord e;
         e.Id = id;
@@ -181,8 +186,8 @@ private Q_SLOTS:
         TEventManager m(*c, FIni.get());
         const qint32 me = NewUser(*c), other = NewUser(*c);
         const QDateTime now = QDateTime::currentDateTime();
-        const qint32 own = Save(m, me, now, StatusInProgress, {}, QStringLiteral("own"), TypeOrder,
-                                QStringLiteral("ZK/1"));
+        const qint32 own =
+            Save(m, me, now, StatusInProgress, {}, QStringLiteral("own"), TypeOrder, QStringLiteral("ZK/1"));
         const qint32 assigned = Save(m, other, now.addDays(29), StatusToDo, {me});
         const qint32 foreign = Save(m, other, now, StatusToDo, {other});
         const qint32 ended = Save(m, me, now.addDays(-2), StatusDone);
@@ -351,11 +356,11 @@ private Q_SLOTS:
         const QString marker = QStringLiteral("failing-%1").arg(which);
         const qint32 before = ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA"));
         m.LastSavedEventId = 0;
-        const qint32 id = SaveFull(m, 0, TypeOrder, QString(), marker, which == "producer" ? bad : TIntArray{},
-                                      which == "customer" ? bad : TIntArray{CustAlfa},
-                                      which == "scale" ? bad : TIntArray{},
-                                      which == "user" ? TIntArray{UserJan, 99999} : TIntArray{UserJan},
-                                      QDateTime::currentDateTime(), UserJan, 0, StatusToDo);
+        const qint32 id =
+            SaveFull(m, 0, TypeOrder, QString(), marker, which == "producer" ? bad : TIntArray{},
+                     which == "customer" ? bad : TIntArray{CustAlfa}, which == "scale" ? bad : TIntArray{},
+                     which == "user" ? TIntArray{UserJan, 99999} : TIntArray{UserJan}, QDateTime::currentDateTime(),
+                     UserJan, 0, StatusToDo);
         QCOMPARE(id, 0);
         QCOMPARE(m.LastSavedEventId, 0);
         QCOMPARE(ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA")), before);
@@ -375,8 +380,8 @@ private Q_SLOTS:
         TEventManager m(*c, FIni.get());
         const QDateTime when(QDate(2024, 2, 29), QTime(13, 45));
         const qint32 id = SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/7"), QStringLiteral("pierwszy"), {ProdWagi},
-                                      {CustAlfa, ChanceGamma}, {Scale1}, {UserJan, UserAnna, UserAnna}, when, UserJan,
-                                      ContactEwa, StatusToDo);
+                                   {CustAlfa, ChanceGamma}, {Scale1}, {UserJan, UserAnna, UserAnna}, when, UserJan,
+                                   ContactEwa, StatusToDo);
         QVERIFY(id > 0);
         QCOMPARE(m.LastSavedEventId, id);
         TEvent e(m);
@@ -387,7 +392,7 @@ private Q_SLOTS:
         QCOMPARE(e.Scales.size(), 1);
 
         const qint32 changed = SaveFull(m, id, TypeOffer, QString(), QStringLiteral("drugi"), {}, {CustBeta}, {},
-                                           {UserPiotr}, when.addDays(1), UserAnna, 0, StatusInProgress);
+                                        {UserPiotr}, when.addDays(1), UserAnna, 0, StatusInProgress);
         QCOMPARE(changed, id);
         QVERIFY(e.LoadEvent(id));
         QCOMPARE(e.Description, QStringLiteral("drugi"));
@@ -402,7 +407,7 @@ private Q_SLOTS:
         QVERIFY(e.Scales.isEmpty());
 
         QCOMPARE(SaveFull(m, id, TypeOrder, QString(), QStringLiteral("trzeci"), {}, {}, {99999}, {UserJan}, when,
-                             UserJan, 0, StatusToDo),
+                          UserJan, 0, StatusToDo),
                  0);
         QVERIFY(e.LoadEvent(id));
         QCOMPARE(e.Description, QStringLiteral("drugi"));
@@ -414,7 +419,7 @@ private Q_SLOTS:
         QVERIFY(m.DeleteEvent(id));
         QVERIFY(!m.EventExists(id));
         QCOMPARE(SaveFull(m, id, TypeOrder, QString(), QStringLiteral("x"), {}, {}, {}, {UserJan}, when, UserJan, 0,
-                             StatusToDo),
+                          StatusToDo),
                  0);
         QVERIFY(!m.EventExists(id));
     }
@@ -433,8 +438,8 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         QTest::newRow("description of 2500") << desc << QStringLiteral("A") << now << true;
         QTest::newRow("description of 2501") << desc + u'x' << QStringLiteral("A") << now << false;
-        QTest::newRow("order number of 255") << QStringLiteral("d") << (meta.repeated(6).left(254) + u'ł') << now
-                                             << true;
+        QTest::newRow("order number of 255")
+            << QStringLiteral("d") << (meta.repeated(6).left(254) + u'ł') << now << true;
         QTest::newRow("order number of 256") << QStringLiteral("d") << meta.repeated(6).left(256) << now << false;
         QTest::newRow("year 1") << meta << QString() << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << true;
         QTest::newRow("year 9999") << meta << QString() << QDateTime(QDate(9999, 12, 31), QTime(23, 59)) << true;
@@ -449,8 +454,8 @@ private Q_SLOTS:
         auto c = Connect(TFbTestMode::Local);
         TEventManager m(*c, FIni.get());
         const qint32 before = ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA"));
-        const qint32 id = SaveFull(m, 0, TypeOrder, order, description, {}, {CustAlfa}, {}, {UserJan}, when,
-                                      UserJan, 0, StatusToDo);
+        const qint32 id =
+            SaveFull(m, 0, TypeOrder, order, description, {}, {CustAlfa}, {}, {UserJan}, when, UserJan, 0, StatusToDo);
         QCOMPARE(id > 0, saved);
         QCOMPARE(ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM ZDARZENIA")), before + (saved ? 1 : 0));
         if (!saved)
@@ -473,9 +478,10 @@ private Q_SLOTS:
         for (const TFbTestMode mode : TTestDatabase::Modes()) {
             for (const char *what : {"type", "status"}) {
                 for (const bool rename : {false, true}) {
-                    const QString tag = QStringLiteral("%1: %2 %3: ").arg(TTestDatabase::ModeName(mode),
-                                        rename ? QStringLiteral("renamed") : QStringLiteral("new"),
-                                        QLatin1String(what));
+                    const QString tag =
+                        QStringLiteral("%1: %2 %3: ")
+                            .arg(TTestDatabase::ModeName(mode),
+                                 rename ? QStringLiteral("renamed") : QStringLiteral("new"), QLatin1String(what));
                     QTest::newRow(qPrintable(tag + QStringLiteral("empty")))
                         << mode << QString::fromLatin1(what) << rename << QString();
                     QTest::newRow(qPrintable(tag + QStringLiteral("blanks")))
@@ -496,7 +502,8 @@ private Q_SLOTS:
         const bool type = what == QLatin1String("type");
         const QString table = type ? QStringLiteral("ZDARZENIA_TYPY") : QStringLiteral("ZDARZENIA_STATUSY");
         const qint32 id = rename ? (type ? qint32(TypeOffer) : qint32(StatusInProgress)) : 0;
-        const qint32 before = ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(NAZWA) <> ''").arg(table));
+        const qint32 before =
+            ScalarInt(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(NAZWA) <> ''").arg(table));
 
         QVERIFY(type ? !m.SaveEventType(id, name) : !m.SaveEventStatus(id, 5, 2, name));
 
@@ -553,16 +560,17 @@ private Q_SLOTS:
         const qint32 type = m.SaveEventType(0, name).Id;
         QVERIFY(type > 10);
         QCOMPARE(m.LastSavedTypeId, type);
-        QCOMPARE(m.SaveEventType(0, QStringLiteral("WIZYTA 'a'; --")).Status, TOutcomeStatus::DuplicateName); // names ignore case
+        QCOMPARE(m.SaveEventType(0, QStringLiteral("WIZYTA 'a'; --")).Status,
+                 TOutcomeStatus::DuplicateName); // names ignore case
         QCOMPARE(m.SaveEventType(0, QStringLiteral("zamówienie")).Status, TOutcomeStatus::DuplicateName);
         QCOMPARE(m.SaveEventType(type, name + QStringLiteral(" 2")).Id, type);
         QCOMPARE(m.SaveEventType(0, QString(101, u'x')).Id, 0);
         QCOMPARE(m.SaveEventType(99999, QStringLiteral("nikt")).Id, 0);
         QVERIFY(m.SaveEventType(0, QString(100, u'ż')).Id > 0);
         QVERIFY(m.DeleteEventType(type));
-        QVERIFY(!m.DeleteEventType(3));         // reserved
-        const qint32 used = Save(m, UserJan, QDateTime::currentDateTime(), StatusToDo, {}, QStringLiteral("u"),
-                                 TypeOffer);
+        QVERIFY(!m.DeleteEventType(3)); // reserved
+        const qint32 used =
+            Save(m, UserJan, QDateTime::currentDateTime(), StatusToDo, {}, QStringLiteral("u"), TypeOffer);
         QVERIFY(used > 0);
         QVERIFY(!m.DeleteEventType(TypeOffer)); // in use
 
@@ -585,12 +593,14 @@ private Q_SLOTS:
     {
         auto c = Connect(TFbTestMode::Local);
         TEventManager m(*c, FIni.get());
-        const qint32 id = SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/9"), QStringLiteral("x"), {ProdWagi}, {},
-                                      {Scale1}, {UserJan}, QDateTime::currentDateTime(), UserAnna, ContactEwa,
-                                      StatusInProgress);
+        const qint32 id =
+            SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/9"), QStringLiteral("x"), {ProdWagi}, {}, {Scale1}, {UserJan},
+                     QDateTime::currentDateTime(), UserAnna, ContactEwa, StatusInProgress);
         QVERIFY(id > 0);
         Exec(*c, QStringLiteral("INSERT INTO PLIKI (ID, ID_ZDARZENIE, ID_TYP_PLIKU, NAZWA, ROZMIAR, NOTATKA) "
-                                "VALUES (%1, %2, 11, 'protokol.pdf', 1536, 'n')").arg(5000 + id).arg(id));
+                                "VALUES (%1, %2, 11, 'protokol.pdf', 1536, 'n')")
+                     .arg(5000 + id)
+                     .arg(id));
         TEvent e(m);
         QVERIFY(e.LoadEvent(id));
         QCOMPARE(e.ContactText(), QStringLiteral("Malinowska Ewa"));
@@ -641,9 +651,9 @@ private Q_SLOTS:
         TEventManager m(*c, FIni.get());
         m.ReportFolder = zorTestEnv::SourceDir() + QStringLiteral("/resources/printer");
         const QDateTime when(QDate(2025, 7, 14), QTime(9, 30));
-        const qint32 id = SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/2025/7"),
-                                      QStringLiteral("Przegląd <wagi> & \"kalibracja\""), {}, {}, {Scale1},
-                                      {UserJan, UserPiotr}, when, UserJan, ContactEwa, StatusInProgress);
+        const qint32 id =
+            SaveFull(m, 0, TypeOrder, QStringLiteral("ZK/2025/7"), QStringLiteral("Przegląd <wagi> & \"kalibracja\""),
+                     {}, {}, {Scale1}, {UserJan, UserPiotr}, when, UserJan, ContactEwa, StatusInProgress);
         QVERIFY(id > 0);
         TEvent e(m);
         QVERIFY(e.LoadEvent(id));
@@ -707,8 +717,13 @@ private Q_SLOTS:
         QCOMPARE(users.first().Text, QStringLiteral("Kowalski Jan"));
 
         customers.append({CustBeta, QStringLiteral("Beta")});
-        TChosenScale s{Scale1, CustAlfa, ProdWagi, QStringLiteral("WPT"), QStringLiteral("Alfa"),
-                       QStringLiteral("Wagi"), QStringLiteral("Kraków")};
+        TChosenScale s{Scale1,
+                       CustAlfa,
+                       ProdWagi,
+                       QStringLiteral("WPT"),
+                       QStringLiteral("Alfa"),
+                       QStringLiteral("Wagi"),
+                       QStringLiteral("Kraków")};
         TEventManager::AddChosenScaleToLists(s, scales, producers, customers);
         QCOMPARE(scales.size(), 1);
         QCOMPARE(scales.first().Text, QStringLiteral("WPT - Kraków"));

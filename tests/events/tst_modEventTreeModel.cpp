@@ -115,8 +115,7 @@ private Q_SLOTS:
         QTest::newRow("same record compares equal") << 0 << d1 << "" << 5 << d1 << "" << 5 << 0;
         QTest::newRow("type ignores case") << 1 << d1 << "oferta" << 1 << d1 << "Serwis" << 2 << -1;
         QTest::newRow("type in Polish order") << 1 << d1 << "Łączność" << 1 << d1 << "Montaż" << 2 << -1;
-        QTest::newRow("equal types differing in case: by id") << 1 << d1 << "OFERTA" << 7 << d1 << "oferta" << 3
-                                                              << 1;
+        QTest::newRow("equal types differing in case: by id") << 1 << d1 << "OFERTA" << 7 << d1 << "oferta" << 3 << 1;
         QTest::newRow("status") << 2 << d1 << "Zakończone" << 1 << d1 << "do zrobienia" << 2 << 1;
         QTest::newRow("order number column: id only") << 3 << d2 << "Z" << 4 << d1 << "A" << 8 << -1;
         QTest::newRow("unknown column: id only") << 9 << d2 << "" << 8 << d1 << "" << 4 << 1;

@@ -120,8 +120,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("last");
         QTest::newRow("pl") << int(TModuleDispacher::Polish) << "Raport montażu"
-                            << " z " << "Użytkownik";
-        QTest::newRow("en") << int(TModuleDispacher::English) << "Installation report" << " from " << "Users";
+                            << " z "
+                            << "Użytkownik";
+        QTest::newRow("en") << int(TModuleDispacher::English) << "Installation report"
+                            << " from "
+                            << "Users";
     }
     void captionsFollowTheLanguage()
     {
@@ -178,7 +181,8 @@ private Q_SLOTS:
     void missingTemplateDoesNothing()
     {
         QVERIFY(TReport::TemplateFile(QStringLiteral("ReportNone.html"), FDir.path()).isEmpty());
-        QVERIFY(TReport::TemplateFile(QStringLiteral("ReportNone.html"), FDir.filePath(QStringLiteral("no"))).isEmpty());
+        QVERIFY(
+            TReport::TemplateFile(QStringLiteral("ReportNone.html"), FDir.filePath(QStringLiteral("no"))).isEmpty());
         TReport r;
         QVERIFY(!r.LoadTemplate(FDir.filePath(QStringLiteral("ReportNone.html"))));
         QVERIFY(!r.HasTemplate());

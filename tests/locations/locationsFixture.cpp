@@ -119,8 +119,8 @@ qint32 TLocationsFixture::PartyIn(qint32 cityId, const QString &name)
 
 qint32 TLocationsFixture::ContactWith(qint32 positionId, const QString &surname)
 {
-    const qint32 party = Exec(QStringLiteral("INSERT INTO KLIENCI (TYP, NAZWA) VALUES (1, %1) RETURNING ID")
-                                  .arg(SqlText(surname + u'!')));
+    const qint32 party = Exec(
+        QStringLiteral("INSERT INTO KLIENCI (TYP, NAZWA) VALUES (1, %1) RETURNING ID").arg(SqlText(surname + u'!')));
     return Exec(QStringLiteral("INSERT INTO KONTAKTY (ID_KLIENT, IMIE, NAZWISKO, ID_STANOWISKO) "
                                "VALUES (%1, 'Jan', %2, %3) RETURNING ID")
                     .arg(party)

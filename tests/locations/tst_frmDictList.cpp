@@ -136,8 +136,7 @@ private Q_SLOTS:
             QCOMPARE(Count(kind, id), acts ? 0 : 1);
             QCOMPARE(Names(*w).contains(name), !acts);
             const int entity = kind == AddressTypes ? 1233 : 1231;
-            const QList<TNotice> expected =
-                acts ? QList<TNotice>{{WM_RECORD_DELETED, entity, id}} : QList<TNotice>();
+            const QList<TNotice> expected = acts ? QList<TNotice>{{WM_RECORD_DELETED, entity, id}} : QList<TNotice>();
             QCOMPARE(FLog.Take(), expected);
             // Put the row back for the other cases.
             FDb->Exec(QStringLiteral("UPDATE OR INSERT INTO %1 (ID, NAZWA) VALUES (%2, %3) MATCHING (ID)")
@@ -183,8 +182,7 @@ private Q_SLOTS:
         QCOMPARE(w->isVisible(), !chosen);
         QCOMPARE(FManager->LastAddressTypeId, chosen ? id : -5);
         const QList<TShownMessage> expected =
-            chosen ? QList<TShownMessage>()
-                   : QList<TShownMessage>{{TMessageFace::Warning, strtxtCustomerDetail_035}};
+            chosen ? QList<TShownMessage>() : QList<TShownMessage>{{TMessageFace::Warning, strtxtCustomerDetail_035}};
         QCOMPARE(TakeMessages(), expected);
         if (!chosen)
             QCOMPARE(w->focusWidget(), w->Grid());
@@ -260,8 +258,7 @@ private Q_SLOTS:
             QCOMPARE(w->CurrentId(), id);
             QCOMPARE(w->Model()->rowCount(), before + 1);
             QCOMPARE(w->Model()->RowAt(w->CurrentRow())->Name, name.trimmed());
-            QCOMPARE(FDb->Text(QStringLiteral("select nazwa from STANOWISKA where id = %1").arg(id)),
-                     name.trimmed());
+            QCOMPARE(FDb->Text(QStringLiteral("select nazwa from STANOWISKA where id = %1").arg(id)), name.trimmed());
             QCOMPARE(FDb->Text(QStringLiteral("select notatka from STANOWISKA where id = %1").arg(id)), note);
             QCOMPARE(FLog.Take(), (QList<TNotice>{{WM_RECORD_ADDED, 1231, id}}));
         } else {
@@ -429,9 +426,9 @@ private Q_SLOTS:
         QCOMPARE(shown.first().Face, TMessageFace::Question);
         // The position list names the position; the address type dictionary,
         // which has no text of its own, gives the general one.
-        QCOMPARE(shown.last(), (TShownMessage{TMessageFace::Error, kind == Positions
-                                                                       ? zorFormat(strtxtCustomerContact_014, name)
-                                                                       : strtxt_DeleteFailed}));
+        QCOMPARE(shown.last(),
+                 (TShownMessage{TMessageFace::Error,
+                                kind == Positions ? zorFormat(strtxtCustomerContact_014, name) : strtxt_DeleteFailed}));
         QCOMPARE(Count(kind, id), 1);
         QVERIFY(Names(*w).contains(name));
         QCOMPARE(w->CurrentId(), id);

@@ -212,8 +212,7 @@ private Q_SLOTS:
         auto w = Open(true);
         const QList<qint32> before = Position(*w);
         QAction *del[] = {w->ActCountryDelete(), w->ActRegionDelete(), w->ActCityDelete()};
-        const QString name[] = {QStringLiteral("Polska"), QStringLiteral("Mazowieckie"),
-                                QStringLiteral("Warszawa")};
+        const QString name[] = {QStringLiteral("Polska"), QStringLiteral("Mazowieckie"), QStringLiteral("Warszawa")};
         zorMessageSeam::AnswerNext(TMessageResult::Yes);
         del[level]->trigger();
         QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Question, zorFormat(question, name[level])},
@@ -255,13 +254,13 @@ private Q_SLOTS:
         seen = OnNextDetail(TypeAndOk(QStringLiteral("BRNO")));
         w->ActCityAdd()->trigger();
         QVERIFY(seen->StayedOpen && seen->NameFocused);
-        QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Info, zorFormat(strtxtCustomerAddress_012,
-                                                                                      QStringLiteral("BRNO"))}}));
+        QCOMPARE(
+            TakeMessages(),
+            (QList<TShownMessage>{{TMessageFace::Info, zorFormat(strtxtCustomerAddress_012, QStringLiteral("BRNO"))}}));
         seen = OnNextDetail(TypeAndOk(QStringLiteral("morawy")));
         w->ActRegionAdd()->trigger();
-        QCOMPARE(TakeMessages(),
-                 (QList<TShownMessage>{
-                     {TMessageFace::Info, zorFormat(strtxtCustomerAddress_022, QStringLiteral("morawy"))}}));
+        QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Info, zorFormat(strtxtCustomerAddress_022,
+                                                                                      QStringLiteral("morawy"))}}));
         seen = OnNextDetail(TypeAndOk(QStringLiteral("   ")));
         w->ActCountryAdd()->trigger();
         QVERIFY(seen->StayedOpen && seen->NameFocused);

@@ -69,8 +69,7 @@ private Q_SLOTS:
 
         // A change keeps the id; renaming to its own name in other letters is no duplicate.
         QCOMPARE(FManager->SaveCountry(pl, QStringLiteral("polska")).Id, pl);
-        QCOMPARE(FDb->Text(QStringLiteral("select nazwa from KRAJE where id = %1").arg(pl)),
-                 QStringLiteral("polska"));
+        QCOMPARE(FDb->Text(QStringLiteral("select nazwa from KRAJE where id = %1").arg(pl)), QStringLiteral("polska"));
         QCOMPARE(FManager->SaveCountry(pl, QStringLiteral("Niemcy")).Status, TOutcomeStatus::DuplicateName);
         // Saved with parent 0 (as the detail windows do), a region or city keeps its parent.
         QCOMPARE(FManager->SaveRegion(maz, 0, QStringLiteral("Mazowsze")).Id, maz);
@@ -108,12 +107,10 @@ private Q_SLOTS:
     {
         const qint32 country = FManager->SaveCountry(0, QString(255, u'k') + u'X').Id;
         QVERIFY(country > 0);
-        QCOMPARE(FDb->Text(QStringLiteral("select nazwa from KRAJE where id = %1").arg(country)),
-                 QString(255, u'k'));
+        QCOMPARE(FDb->Text(QStringLiteral("select nazwa from KRAJE where id = %1").arg(country)), QString(255, u'k'));
         const qint32 region = FDb->Region(country, QStringLiteral("R"));
         const qint32 city = FManager->SaveCity(0, region, QString(100, u'm') + u'X').Id;
-        QCOMPARE(FDb->Text(QStringLiteral("select nazwa from MIASTA where id = %1").arg(city)),
-                 QString(100, u'm'));
+        QCOMPARE(FDb->Text(QStringLiteral("select nazwa from MIASTA where id = %1").arg(city)), QString(100, u'm'));
     }
 
     void savingUnderAMissingParentFails()
@@ -159,7 +156,7 @@ private Q_SLOTS:
         const qint32 region = level == QLatin1String("country") ? 0 : FDb->Region(country, QStringLiteral("Region"));
         const qint32 city = level == QLatin1String("city") ? FDb->City(region, QStringLiteral("Miasto")) : 0;
         auto remove = [&](qint32 id) {
-            return level == QLatin1String("country") ? bool(FManager->DeleteCountry(id))
+            return level == QLatin1String("country")  ? bool(FManager->DeleteCountry(id))
                    : level == QLatin1String("region") ? bool(FManager->DeleteRegion(id))
                                                       : bool(FManager->DeleteCity(id));
         };

@@ -9,7 +9,10 @@ namespace zorTestEnv {
 // is never the real one), fixes the locale and returns the folder.
 QString UseTemporaryHome();
 // The source tree, for suites that read database scripts or resources.
-inline QString SourceDir() { return QStringLiteral(TREMOLA_SOURCE_DIR); }
+inline QString SourceDir()
+{
+    return QStringLiteral(TREMOLA_SOURCE_DIR);
+}
 // Writes a file with the given text; false on failure.
 bool WriteFile(const QString &path, const QByteArray &text);
 QByteArray ReadFile(const QString &path);

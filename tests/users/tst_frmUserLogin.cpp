@@ -76,11 +76,14 @@ private Q_SLOTS:
             QVERIFY(!FSalt.isEmpty());
             FAdmin = fx::CreateAdmin(*conn, AdminPassword, FSalt);
             FJan = SaveCode(maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("jan", JanPassword, FSalt),
-                                  QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true));
-            FEwa = SaveCode(maker.SaveUser(0, 1, false, QString(), zorPassword::ForServer("ewa", QStringLiteral("ewa"), FSalt),
-                                  QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false));
-            FOla = SaveCode(maker.SaveUser(0, 3, false, QString(), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt),
-                                  QStringLiteral("ola"), QStringLiteral("Zet"), QStringLiteral("Ola"), true));
+                                           QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                                           true));
+            FEwa = SaveCode(maker.SaveUser(0, 1, false, QString(),
+                                           zorPassword::ForServer("ewa", QStringLiteral("ewa"), FSalt),
+                                           QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false));
+            FOla = SaveCode(maker.SaveUser(0, 3, false, QString(),
+                                           zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt),
+                                           QStringLiteral("ola"), QStringLiteral("Zet"), QStringLiteral("Ola"), true));
         }
         TREMOLA_DB_CATCH
         QVERIFY(FAdmin > 0 && FJan > 0 && FEwa > 0 && FOla > 0);
@@ -131,14 +134,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focused");
         const QString wrong = QStringLiteral("Nieprawidłowy login lub hasło!");
         const QString inactive = QStringLiteral("Użytkownik nieaktywny! Brak dostępu do programu!");
-        QTest::newRow("wrong password") << "Admin" << "start-123" << wrong << "EditPassword";
+        QTest::newRow("wrong password") << "Admin"
+                                        << "start-123" << wrong << "EditPassword";
         QTest::newRow("unknown login") << "nikt" << AdminPassword << wrong << "EditPassword";
-        QTest::newRow("empty password") << "Admin" << "" << wrong << "EditPassword";
-        QTest::newRow("password of blanks") << "Admin" << "     " << wrong << "EditPassword";
+        QTest::newRow("empty password") << "Admin"
+                                        << "" << wrong << "EditPassword";
+        QTest::newRow("password of blanks") << "Admin"
+                                            << "     " << wrong << "EditPassword";
         QTest::newRow("empty login") << "" << AdminPassword << wrong << "EditPassword";
-        QTest::newRow("SQL in the login") << "' OR 1=1 --" << "' OR ''='" << wrong << "EditPassword";
-        QTest::newRow("inactive user") << "ewa" << "ewa" << inactive << "EditLogin";
-        QTest::newRow("inactive user, wrong password") << "ewa" << "x" << wrong << "EditPassword";
+        QTest::newRow("SQL in the login") << "' OR 1=1 --"
+                                          << "' OR ''='" << wrong << "EditPassword";
+        QTest::newRow("inactive user") << "ewa"
+                                       << "ewa" << inactive << "EditLogin";
+        QTest::newRow("inactive user, wrong password") << "ewa"
+                                                       << "x" << wrong << "EditPassword";
     }
     void refusals()
     {
@@ -204,9 +213,9 @@ private Q_SLOTS:
         QCOMPARE(w->EditLogin()->maxLength(), 30);
         QCOMPARE(w->EditPassword()->maxLength(), 30);
         QCOMPARE(w->EditPassword()->echoMode(), QLineEdit::Password);
-        QCOMPARE(w->EditPassword()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
-                                                       w->EditPassword()),
-                 int(u'*'));
+        QCOMPARE(
+            w->EditPassword()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, w->EditPassword()),
+            int(u'*'));
         QTest::keyClicks(w->EditLogin(), QString(40, u'x'));
         QCOMPARE(w->EditLogin()->text().size(), 30);
         QCOMPARE(w->ButtonSettings()->text(), QStringLiteral("Ustawienia"));
@@ -252,15 +261,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("engineSays");
         const QString local = QStringLiteral("Brak połączenia z bazą danych!");
         const QString remote = QStringLiteral("Brak połączenia z bazą danych! Skonfiguruj parametry połączenia!");
-        QTest::newRow("local: file missing") << "missing" << local << "nie istnieje" << "No such file";
+        QTest::newRow("local: file missing") << "missing" << local << "nie istnieje"
+                                             << "No such file";
         QTest::newRow("local: file cut short") << "cut short" << local << "jest niekompletny lub uszkodzony"
                                                << "less than expected";
-        QTest::newRow("remote: no parameters file") << "no zorx" << remote
-                                                    << "Nie wskazano pliku parametrów połączenia." << "";
-        QTest::newRow("remote: parameters file missing") << "zorx missing" << remote << "none.zorx" << "";
+        QTest::newRow("remote: no parameters file")
+            << "no zorx" << remote << "Nie wskazano pliku parametrów połączenia."
+            << "";
+        QTest::newRow("remote: parameters file missing") << "zorx missing" << remote << "none.zorx"
+                                                         << "";
         QTest::newRow("remote: server down") << "server down" << remote << "nie przyjmuje połączeń"
                                              << "Unable to complete network request";
-        QTest::newRow("remote: server never answers") << "silent" << remote << "nie odpowiedział w ciągu 1 s" << "";
+        QTest::newRow("remote: server never answers") << "silent" << remote << "nie odpowiedział w ciągu 1 s"
+                                                      << "";
         QTest::newRow("remote: server password refused") << "refused" << remote << "odrzucił"
                                                          << "user name and password";
     }
@@ -343,12 +356,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("result");
-        QTest::newRow("wrong password") << "" << "Nieprawidłowy login lub hasło!" << -1;
+        QTest::newRow("wrong password") << ""
+                                        << "Nieprawidłowy login lub hasło!" << -1;
         const QString failed = QStringLiteral(
             "Serwer bazy danych zgłosił błąd podczas sprawdzania użytkownika. Login i hasło nie zostały sprawdzone.");
         QTest::newRow("server lost after connecting") << "lost" << failed << int(TFormUserLogin::NoConnection);
-        QTest::newRow("database without the login procedures") << "empty database" << failed
-                                                               << int(TFormUserLogin::NoConnection);
+        QTest::newRow("database without the login procedures")
+            << "empty database" << failed << int(TFormUserLogin::NoConnection);
     }
     void wrongPasswordAndServerFailureDiffer()
     {
@@ -479,8 +493,8 @@ private Q_SLOTS:
         TSilentListener silent;
         QVERIFY(silent.IsListening());
         const QString zorx = FHome + QStringLiteral("/silent.zorx");
-        QVERIFY(TModuleDataBase::WriteParamsFile(zorx, {silent.Server(), QStringLiteral("/x/zor.fdb"),
-                                                        QStringLiteral("pw")}));
+        QVERIFY(TModuleDataBase::WriteParamsFile(
+            zorx, {silent.Server(), QStringLiteral("/x/zor.fdb"), QStringLiteral("pw")}));
         QVERIFY(FIni->SaveDatabaseSettings(false, silent.Server(), zorx, QString()));
         FIni->CONNECT_TIMEOUT = 60;
         auto w = Window();
@@ -526,8 +540,7 @@ private Q_SLOTS:
         w->EditLogin()->setText(QStringLiteral("admin"));
         w->EditPassword()->setText(AdminPassword);
         w->ButtonOk()->click();
-        QVERIFY2(zorMessageSeam::Shown().isEmpty(),
-                 qPrintable(zorMessageSeam::Shown().value(0).Text));
+        QVERIFY2(zorMessageSeam::Shown().isEmpty(), qPrintable(zorMessageSeam::Shown().value(0).Text));
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(FUsers->CurrentUser().UserType, 2);
     }
@@ -538,7 +551,8 @@ private Q_SLOTS:
         // when the settings load it and the user may see users.
         QVERIFY(FDb->ConnectLocal(LocalFile()));
         FIni->LOAD_USERS = true;
-        QCOMPARE(FUsers->Login(QStringLiteral("ola"), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt)), FOla);
+        QCOMPARE(FUsers->Login(QStringLiteral("ola"), zorPassword::ForServer("ola", QStringLiteral("ola"), FSalt)),
+                 FOla);
         {
             TUserTreeView view(FUsers.get(), FIni.get());
             QVERIFY(!view.FillAtStart());

@@ -68,13 +68,13 @@ class TestUserManager : public QObject {
         }
         TREMOLA_DB_CATCH
         FJan = SaveCode(users.SaveUser(0, utUser, false, QStringLiteral("notatka"), ServerForm("jan", JanPassword),
-                              QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true));
+                                       QStringLiteral("jan"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), true));
         FEwa = SaveCode(users.SaveUser(0, utLimitedAccess, false, QString(), ServerForm("ewa", EwaPassword),
-                              QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false));
+                                       QStringLiteral("ewa"), QStringLiteral("Lis"), QStringLiteral("Ewa"), false));
         FQuote = SaveCode(users.SaveUser(0, utUser, false, QString(), ServerForm(QuoteLogin, QuotePassword), QuoteLogin,
-                                QStringLiteral("O'Hara"), QStringLiteral("Scarlett"), true));
+                                         QStringLiteral("O'Hara"), QStringLiteral("Scarlett"), true));
         FLong = SaveCode(users.SaveUser(0, utServiceTechnician, false, QString(), ServerForm(LongLogin, JanPassword),
-                               LongLogin, QStringLiteral("Długi"), QStringLiteral("Login"), true));
+                                        LongLogin, QStringLiteral("Długi"), QStringLiteral("Login"), true));
         QVERIFY(FAdmin > 0 && FJan > 0 && FEwa > 0 && FQuote > 0 && FLong > 0);
     }
 
@@ -141,7 +141,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("who");
         for (const TFbTestMode mode : TTestDatabase::Modes()) {
             const QString m = TTestDatabase::ModeName(mode) + QStringLiteral(": ");
-            auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode; };
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode;
+            };
             row("empty login") << QString() << JanPassword << -1 << QString();
             row("empty password") << QStringLiteral("jan") << QString() << -1 << QString();
             row("blank login") << QStringLiteral("   ") << JanPassword << -1 << QString();
@@ -179,8 +181,8 @@ private Q_SLOTS:
             FQuote = FRemoteIds.at(3);
             FLong = FRemoteIds.at(4);
         }
-        const QHash<QString, qint32> ids{{QStringLiteral("jan"), FJan}, {QStringLiteral("Admin"), FAdmin},
-                                         {QuoteLogin, FQuote}, {LongLogin, FLong}};
+        const QHash<QString, qint32> ids{
+            {QStringLiteral("jan"), FJan}, {QStringLiteral("Admin"), FAdmin}, {QuoteLogin, FQuote}, {LongLogin, FLong}};
         const int result = users->Login(login, ServerForm(login, password));
         if (expected == 1) {
             QCOMPARE(result, ids.value(who));
@@ -233,18 +235,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("login");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("expected"); // 1: success
-        QTest::newRow("new user") << "new" << "Anna" << "Nowak" << "anna" << 1 << 1;
-        QTest::newRow("name pair exists") << "new" << "Jan" << "Kowalski" << "jk" << 1 << -1;
-        QTest::newRow("name pair in other case") << "new" << "JAN" << "kowalski" << "jk" << 1 << -1;
-        QTest::newRow("login exists") << "new" << "Anna" << "Nowak" << "jan" << 1 << -2;
-        QTest::newRow("login exists in other case") << "new" << "Anna" << "Nowak" << " JAN " << 1 << -2;
-        QTest::newRow("login Admin") << "new" << "Anna" << "Nowak" << "Admin" << 1 << -2;
-        QTest::newRow("login admin with blanks") << "new" << "Anna" << "Nowak" << "  admin " << 2 << -2;
-        QTest::newRow("existing user renamed to Admin") << "jan" << "Jan" << "Kowalski" << "Admin" << 1 << -2;
-        QTest::newRow("the Admin record itself") << "admin" << "Administrator" << "Systemu" << "Admin" << 2 << -2;
-        QTest::newRow("existing user keeps his login") << "jan" << "Jan" << "Kowalski" << "jan" << 1 << 1;
-        QTest::newRow("technician without login") << "new" << "Piotr" << "Serwis" << "" << 4 << 1;
-        QTest::newRow("quotes in names") << "new" << "D'Arcy" << "\"; DROP TABLE UZYTKOWNICY; --" << "x'y" << 1 << 1;
+        QTest::newRow("new user") << "new"
+                                  << "Anna"
+                                  << "Nowak"
+                                  << "anna" << 1 << 1;
+        QTest::newRow("name pair exists") << "new"
+                                          << "Jan"
+                                          << "Kowalski"
+                                          << "jk" << 1 << -1;
+        QTest::newRow("name pair in other case") << "new"
+                                                 << "JAN"
+                                                 << "kowalski"
+                                                 << "jk" << 1 << -1;
+        QTest::newRow("login exists") << "new"
+                                      << "Anna"
+                                      << "Nowak"
+                                      << "jan" << 1 << -2;
+        QTest::newRow("login exists in other case") << "new"
+                                                    << "Anna"
+                                                    << "Nowak"
+                                                    << " JAN " << 1 << -2;
+        QTest::newRow("login Admin") << "new"
+                                     << "Anna"
+                                     << "Nowak"
+                                     << "Admin" << 1 << -2;
+        QTest::newRow("login admin with blanks") << "new"
+                                                 << "Anna"
+                                                 << "Nowak"
+                                                 << "  admin " << 2 << -2;
+        QTest::newRow("existing user renamed to Admin") << "jan"
+                                                        << "Jan"
+                                                        << "Kowalski"
+                                                        << "Admin" << 1 << -2;
+        QTest::newRow("the Admin record itself") << "admin"
+                                                 << "Administrator"
+                                                 << "Systemu"
+                                                 << "Admin" << 2 << -2;
+        QTest::newRow("existing user keeps his login") << "jan"
+                                                       << "Jan"
+                                                       << "Kowalski"
+                                                       << "jan" << 1 << 1;
+        QTest::newRow("technician without login") << "new"
+                                                  << "Piotr"
+                                                  << "Serwis"
+                                                  << "" << 4 << 1;
+        QTest::newRow("quotes in names") << "new"
+                                         << "D'Arcy"
+                                         << "\"; DROP TABLE UZYTKOWNICY; --"
+                                         << "x'y" << 1 << 1;
     }
     void saveUserResults()
     {
@@ -255,8 +293,8 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(int, expected);
         const qint32 id = record == QLatin1String("jan") ? FJan : record == QLatin1String("admin") ? FAdmin : 0;
-        const int result = SaveCode(FUsers->SaveUser(id, type, false, QString(), ServerForm(login, QStringLiteral("p")), login,
-                                            last, first, true));
+        const int result = SaveCode(FUsers->SaveUser(id, type, false, QString(), ServerForm(login, QStringLiteral("p")),
+                                                     login, last, first, true));
         if (expected == 1) {
             QVERIFY(result > 0);
             if (id > 0)
@@ -277,28 +315,35 @@ private Q_SLOTS:
     void secondTechnicianWithoutLogin()
     {
         // Empty logins are not duplicates of each other.
-        QVERIFY(SaveCode(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("A"),
-                                 QStringLiteral("A"), true)) > 0);
-        QVERIFY(SaveCode(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(), QStringLiteral("B"),
-                                 QStringLiteral("B"), true)) > 0);
+        QVERIFY(SaveCode(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(),
+                                          QStringLiteral("A"), QStringLiteral("A"), true))
+                > 0);
+        QVERIFY(SaveCode(FUsers->SaveUser(0, utServiceTechnician, false, QString(), QString(), QString(),
+                                          QStringLiteral("B"), QStringLiteral("B"), true))
+                > 0);
     }
 
     void passwordChangesOnlyWhenAsked()
     {
         const QString other = QStringLiteral("nowe hasło");
-        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), ServerForm("jan", other), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)), FJan);
+        QCOMPARE(
+            SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), ServerForm("jan", other), QStringLiteral("jan"),
+                                      QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)),
+            FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -1);
 
-        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, true, QString(), ServerForm("jan", other), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)), FJan);
+        QCOMPARE(
+            SaveCode(FUsers->SaveUser(FJan, utUser, true, QString(), ServerForm("jan", other), QStringLiteral("jan"),
+                                      QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)),
+            FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), -1);
 
         // Deactivating: the right password now gives -2.
         QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), QString(), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalski"), QStringLiteral("Jan"), false)), FJan);
+                                           QStringLiteral("Kowalski"), QStringLiteral("Jan"), false)),
+                 FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -2);
     }
 
@@ -311,20 +356,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record"); // "jan", or "technician" (a user without a login)
         QTest::addColumn<QString>("newLogin");
         QTest::addColumn<bool>("newPassword");
-        QTest::addColumn<int>("expected"); // 1: saved
+        QTest::addColumn<int>("expected");   // 1: saved
         QTest::addColumn<QString>("logsIn"); // the login that works afterwards; empty: none
         for (const TFbTestMode mode : TTestDatabase::Modes()) {
             const QString m = TTestDatabase::ModeName(mode) + QStringLiteral(": ");
             auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode;
             };
-            row("new login without a new password") << "jan" << "janek" << false << -3 << "jan";
-            row("new login with a new password") << "jan" << "janek" << true << 1 << "janek";
-            row("letter case only") << "jan" << "JAN" << false << 1 << "Jan";
-            row("blanks around only") << "jan" << " jan " << false << 1 << "jan";
-            row("login taken away") << "jan" << "" << false << 1 << "";
-            row("first login without a password") << "technician" << "serwis" << false << -3 << "";
-            row("first login with a password") << "technician" << "serwis" << true << 1 << "serwis";
+            row("new login without a new password") << "jan"
+                                                    << "janek" << false << -3 << "jan";
+            row("new login with a new password") << "jan"
+                                                 << "janek" << true << 1 << "janek";
+            row("letter case only") << "jan"
+                                    << "JAN" << false << 1 << "Jan";
+            row("blanks around only") << "jan"
+                                      << " jan " << false << 1 << "jan";
+            row("login taken away") << "jan"
+                                    << "" << false << 1 << "";
+            row("first login without a password") << "technician"
+                                                  << "serwis" << false << -3 << "";
+            row("first login with a password") << "technician"
+                                               << "serwis" << true << 1 << "serwis";
         }
     }
     void loginChange()
@@ -342,13 +394,14 @@ private Q_SLOTS:
         const qint32 type = jan ? utUser : utServiceTechnician;
         const qint32 id = jan ? FJan
                               : SaveCode(users->SaveUser(0, type, false, QString(), QString(), QString(),
-                                                QStringLiteral("Serwis"), QStringLiteral("Piotr"), true));
+                                                         QStringLiteral("Serwis"), QStringLiteral("Piotr"), true));
         QVERIFY(id > 0);
         const QString password = newPassword ? QStringLiteral("Nowe hasło 1") : JanPassword;
 
-        const int result = SaveCode(users->SaveUser(id, type, newPassword, QString(), ServerForm(newLogin, password), newLogin,
-                                           jan ? QStringLiteral("Kowalski") : QStringLiteral("Serwis"),
-                                           jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true));
+        const int result =
+            SaveCode(users->SaveUser(id, type, newPassword, QString(), ServerForm(newLogin, password), newLogin,
+                                     jan ? QStringLiteral("Kowalski") : QStringLiteral("Serwis"),
+                                     jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true));
 
         QCOMPARE(result, expected == 1 ? id : expected);
         TUser u;
@@ -396,8 +449,9 @@ private Q_SLOTS:
             {
                 TUserManager users(*conn, nullptr);
                 QCOMPARE(users.PasswordSalt(), std::optional<QString>(QString()));
-                QCOMPARE(users.Login(QStringLiteral("Admin"), zorPassword::ForServer("Admin", AdminPassword, QString())),
-                         admin);
+                QCOMPARE(
+                    users.Login(QStringLiteral("Admin"), zorPassword::ForServer("Admin", AdminPassword, QString())),
+                    admin);
             }
         }
         TREMOLA_DB_CATCH
@@ -425,8 +479,8 @@ private Q_SLOTS:
         }
         // Two users with the same password keep different values (the login salts it).
         const qint32 twin = SaveCode(FUsers->SaveUser(0, utUser, false, QString(), ServerForm("jan2", JanPassword),
-                                             QStringLiteral("jan2"), QStringLiteral("Kowalski"), QStringLiteral("Jan2"),
-                                             true));
+                                                      QStringLiteral("jan2"), QStringLiteral("Kowalski"),
+                                                      QStringLiteral("Jan2"), true));
         QVERIFY(twin > 0);
         QVERIFY(fx::StoredPassword(*FConn, twin) != fx::StoredPassword(*FConn, FJan));
 
@@ -440,8 +494,10 @@ private Q_SLOTS:
     void savingTheLoggedInUserReloadsHim()
     {
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
-        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(), QStringLiteral("jan"),
-                                  QStringLiteral("Kowalska"), QStringLiteral("Janina"), true)), FJan);
+        QCOMPARE(
+            SaveCode(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(), QStringLiteral("jan"),
+                                      QStringLiteral("Kowalska"), QStringLiteral("Janina"), true)),
+            FJan);
         QCOMPARE(FUsers->CurrentUser().LastName, QStringLiteral("Kowalska"));
         QCOMPARE(FUsers->CurrentUser().FirstName, QStringLiteral("Janina"));
         QCOMPARE(FUsers->CurrentUser().Note, QStringLiteral("nowa"));
@@ -461,8 +517,8 @@ private Q_SLOTS:
 
         // An event entered by Jan keeps existing; the administrator who
         // deleted him becomes its author.
-        const qint32 event = fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, QDateTime::currentDateTime(), FJan,
-                                          {FJan, FEwa});
+        const qint32 event =
+            fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, QDateTime::currentDateTime(), FJan, {FJan, FEwa});
         QCOMPARE(FUsers->Login(QStringLiteral("Admin"), ServerForm("Admin", AdminPassword)), FAdmin);
         QVERIFY(bool(FUsers->DeleteUser(FJan)));
         TUser gone = jan;
@@ -493,14 +549,22 @@ private Q_SLOTS:
             auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode;
             };
-            row("administrator deletes a user") << "Admin" << "jan" << false << true;
-            row("after the connection was made again") << "Admin" << "jan" << true << true;
-            row("nobody logged in") << "" << "jan" << false << false;
-            row("after a failed login") << "failed" << "jan" << false << false;
-            row("a plain user logged in") << "jan" << "ewa" << false << false;
-            row("the administrator himself") << "Admin" << "Admin" << false << false;
-            row("an id that does not exist") << "Admin" << "missing" << false << false;
-            row("nobody's record (user 0)") << "Admin" << "nobody" << false << false;
+            row("administrator deletes a user") << "Admin"
+                                                << "jan" << false << true;
+            row("after the connection was made again") << "Admin"
+                                                       << "jan" << true << true;
+            row("nobody logged in") << ""
+                                    << "jan" << false << false;
+            row("after a failed login") << "failed"
+                                        << "jan" << false << false;
+            row("a plain user logged in") << "jan"
+                                          << "ewa" << false << false;
+            row("the administrator himself") << "Admin"
+                                             << "Admin" << false << false;
+            row("an id that does not exist") << "Admin"
+                                             << "missing" << false << false;
+            row("nobody's record (user 0)") << "Admin"
+                                            << "nobody" << false << false;
         }
     }
     void deleteUser()
@@ -514,8 +578,10 @@ private Q_SLOTS:
         TUserManager *users = UsersOf(mode);
         QVERIFY(users);
         TFbConnection &conn = ConnectionOf(mode);
-        const QHash<QString, qint32> ids{{QStringLiteral("jan"), FJan}, {QStringLiteral("ewa"), FEwa},
-                                         {QStringLiteral("Admin"), FAdmin}, {QStringLiteral("missing"), FLong + 1000},
+        const QHash<QString, qint32> ids{{QStringLiteral("jan"), FJan},
+                                         {QStringLiteral("ewa"), FEwa},
+                                         {QStringLiteral("Admin"), FAdmin},
+                                         {QStringLiteral("missing"), FLong + 1000},
                                          {QStringLiteral("nobody"), 0}};
         const qint32 id = ids.value(target);
         if (loggedIn.isEmpty())
@@ -555,8 +621,8 @@ private Q_SLOTS:
     {
         const QDateTime when(QDate(2024, 5, 6), QTime(8, 30));
         const qint32 own = fx::AddEvent(*FConn, fx::TypeService, fx::StatusOpen, when, FJan, {});
-        const qint32 assigned = fx::AddEvent(*FConn, fx::TypeLegal, fx::StatusEnded, when.addDays(-400), FAdmin,
-                                             {FJan});
+        const qint32 assigned =
+            fx::AddEvent(*FConn, fx::TypeLegal, fx::StatusEnded, when.addDays(-400), FAdmin, {FJan});
         const qint32 other = fx::AddEvent(*FConn, fx::TypeMontage, fx::StatusOpen, when, FAdmin, {FEwa});
         fx::AddEventFile(*FConn, assigned, QStringLiteral("protokol.pdf"));
 
@@ -592,8 +658,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lastNames");
-        QTest::newRow("all, inactive too") << QString()
-                                           << QStringList{"Długi", "Kowalski", "Lis", "O'Hara", "Systemu"};
+        QTest::newRow("all, inactive too") << QString() << QStringList{"Długi", "Kowalski", "Lis", "O'Hara", "Systemu"};
         QTest::newRow("part of a surname") << "OWAL" << QStringList{"Kowalski"};
         QTest::newRow("first name") << "scar" << QStringList{"O'Hara"};
         QTest::newRow("login") << "adm" << QStringList{"Systemu"};
@@ -631,16 +696,19 @@ private Q_SLOTS:
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
         // ... saving a user of another type changes nothing ...
         QVERIFY(SaveCode(FUsers->SaveUser(0, utUser, false, QString(), QString(), QString(), QStringLiteral("A"),
-                                 QStringLiteral("B"), true)) > 0);
+                                          QStringLiteral("B"), true))
+                > 0);
         QVERIFY(!FUsers->RestrictedUsersStale());
         // ... saving a type 3 user makes the list stale.
         QCOMPARE(SaveCode(FUsers->SaveUser(FEwa, utLimitedAccess, false, QString(), QString(), QStringLiteral("ewa"),
-                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false)), FEwa);
+                                           QStringLiteral("Lis"), QStringLiteral("Ewa"), false)),
+                 FEwa);
         QVERIFY(FUsers->RestrictedUsersStale());
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 2);
         // A restricted user who becomes a plain user leaves the list.
         QCOMPARE(SaveCode(FUsers->SaveUser(FEwa, utUser, false, QString(), QString(), QStringLiteral("ewa"),
-                                  QStringLiteral("Lis"), QStringLiteral("Ewa"), false)), FEwa);
+                                           QStringLiteral("Lis"), QStringLiteral("Ewa"), false)),
+                 FEwa);
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
     }
 

@@ -109,12 +109,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onlyActiveEvents");
         QTest::addColumn<QStringList>("users");      // surnames, in the server's order
         QTest::addColumn<QStringList>("expandable"); // surnames with an expand button
-        QTest::newRow("active users, open events") << true << true << QStringList{"Adamski", "Bąk", "Cel"}
-                                                   << QStringList{"Adamski"};
-        QTest::newRow("active users, all events") << true << false << QStringList{"Adamski", "Bąk", "Cel"}
-                                                  << QStringList{"Adamski", "Bąk"};
-        QTest::newRow("all users, open events") << false << true << QStringList{"Adamski", "Bąk", "Cel", "Dul"}
-                                                << QStringList{"Adamski", "Dul"};
+        QTest::newRow("active users, open events")
+            << true << true << QStringList{"Adamski", "Bąk", "Cel"} << QStringList{"Adamski"};
+        QTest::newRow("active users, all events")
+            << true << false << QStringList{"Adamski", "Bąk", "Cel"} << QStringList{"Adamski", "Bąk"};
+        QTest::newRow("all users, open events")
+            << false << true << QStringList{"Adamski", "Bąk", "Cel", "Dul"} << QStringList{"Adamski", "Dul"};
     }
     void refreshFillsUsersWithExpandButtons()
     {
@@ -146,9 +146,9 @@ private Q_SLOTS:
     // whole window; the answer must be the same either way.
     void longHistoriesDecideTheExpandButtonExactly_data()
     {
-        QTest::addColumn<int>("count");        // users with a long history
-        QTest::addColumn<bool>("asAuthor");    // the history entered by them, else assigned to them
-        QTest::addColumn<int>("decisive");     // the older event in the window: 0 none, 1 open, 2 ended
+        QTest::addColumn<int>("count");     // users with a long history
+        QTest::addColumn<bool>("asAuthor"); // the history entered by them, else assigned to them
+        QTest::addColumn<int>("decisive");  // the older event in the window: 0 none, 1 open, 2 ended
         QTest::addColumn<bool>("expandable");
         for (const int count : {1, 3}) {
             for (const bool asAuthor : {false, true}) {
@@ -182,11 +182,15 @@ private Q_SLOTS:
                 fx::Exec(*FConn, QStringLiteral("INSERT INTO ZDARZENIA (ID_TYP, ID_STATUS, DATA, OPIS, ID_AUTOR) "
                                                 "SELECT FIRST 120 %1, %2, TIMESTAMP '%3', '%4', %5 "
                                                 "FROM RDB$RELATION_FIELDS")
-                                     .arg(FVisit).arg(fx::StatusOpen).arg(old, tag).arg(author));
+                                     .arg(FVisit)
+                                     .arg(fx::StatusOpen)
+                                     .arg(old, tag)
+                                     .arg(author));
                 if (!asAuthor)
                     fx::Exec(*FConn, QStringLiteral("INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) "
                                                     "SELECT Z.ID, %1 FROM ZDARZENIA Z WHERE Z.OPIS = '%2'")
-                                         .arg(id).arg(tag));
+                                         .arg(id)
+                                         .arg(tag));
             }
             TREMOLA_DB_CATCH
         }

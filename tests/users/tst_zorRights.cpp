@@ -19,7 +19,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("byType"); // types 1, 2, 3, 4
         QTest::newRow("manage users") << TRight::ManageUsers << QList<bool>{false, true, false, false};
         QTest::newRow("edit own user") << TRight::EditOwnUser << QList<bool>{true, true, false, false};
-        QTest::newRow("names, type, active, note") << TRight::EditUserProtected << QList<bool>{false, true, false, false};
+        QTest::newRow("names, type, active, note")
+            << TRight::EditUserProtected << QList<bool>{false, true, false, false};
         QTest::newRow("delete any record") << TRight::DeleteAnyRecord << QList<bool>{false, true, false, true};
         QTest::newRow("delete own record") << TRight::DeleteOwnRecord << QList<bool>{true, true, true, true};
         QTest::newRow("see users") << TRight::SeeUsers << QList<bool>{true, true, false, true};

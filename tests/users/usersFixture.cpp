@@ -26,9 +26,9 @@ void Clean(TFbConnection &connection)
 qint32 CreateAdmin(TFbConnection &connection, const QString &password, const QString &salt)
 {
     TFbTransaction tr(connection, QStringLiteral("TransFixture"));
-    TFbQuery q(tr, QStringLiteral(
-        "INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
-        "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA) RETURNING ID"));
+    TFbQuery q(
+        tr, QStringLiteral("INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
+                           "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA) RETURNING ID"));
     q.ParamByName("IMIE").SetString(QStringLiteral("Administrator"));
     q.ParamByName("NAZWISKO").SetString(QStringLiteral("Systemu"));
     q.ParamByName("LOGIN").SetString(QStringLiteral("Admin"));
@@ -54,9 +54,9 @@ qint32 AddEventType(TFbConnection &connection, const QString &name)
 qint32 AddEventStatus(TFbConnection &connection, const QString &name, int iconIndex, bool endsEvent)
 {
     TFbTransaction tr(connection, QStringLiteral("TransFixture"));
-    TFbQuery q(tr, QStringLiteral(
-        "INSERT INTO ZDARZENIA_STATUSY (NAZWA, INDEX_IKONY, PRZYPOMNIENIE_DNI, KONCZY_ZDARZENIE) "
-        "VALUES (:NAZWA, :INDEX_IKONY, 2, :KONCZY) RETURNING ID"));
+    TFbQuery q(tr,
+               QStringLiteral("INSERT INTO ZDARZENIA_STATUSY (NAZWA, INDEX_IKONY, PRZYPOMNIENIE_DNI, KONCZY_ZDARZENIE) "
+                              "VALUES (:NAZWA, :INDEX_IKONY, 2, :KONCZY) RETURNING ID"));
     q.ParamByName("NAZWA").SetString(name);
     q.ParamByName("INDEX_IKONY").SetInt(iconIndex);
     q.ParamByName("KONCZY").SetInt(endsEvent ? 1 : 0);
@@ -70,9 +70,8 @@ qint32 AddEvent(TFbConnection &connection, qint32 typeId, qint32 statusId, const
                 const QList<qint32> &users, const QString &orderNumber)
 {
     TFbTransaction tr(connection, QStringLiteral("TransFixture"));
-    TFbQuery q(tr, QStringLiteral(
-        "INSERT INTO ZDARZENIA (ID_TYP, ID_STATUS, DATA, OPIS, NR_SUBIEKT, ID_AUTOR) "
-        "VALUES (:ID_TYP, :ID_STATUS, :DATA, :OPIS, :NR, :ID_AUTOR) RETURNING ID"));
+    TFbQuery q(tr, QStringLiteral("INSERT INTO ZDARZENIA (ID_TYP, ID_STATUS, DATA, OPIS, NR_SUBIEKT, ID_AUTOR) "
+                                  "VALUES (:ID_TYP, :ID_STATUS, :DATA, :OPIS, :NR, :ID_AUTOR) RETURNING ID"));
     q.ParamByName("ID_TYP").SetInt(typeId);
     q.ParamByName("ID_STATUS").SetInt(statusId);
     q.ParamByName("DATA").SetDateTime(date);
@@ -81,8 +80,8 @@ qint32 AddEvent(TFbConnection &connection, qint32 typeId, qint32 statusId, const
     q.ParamByName("ID_AUTOR").SetInt(authorId);
     q.Execute();
     const qint32 id = q.FieldByName("ID").AsInt();
-    TFbQuery link(tr, QStringLiteral(
-        "INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) VALUES (:Z, :U)"));
+    TFbQuery link(tr,
+                  QStringLiteral("INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) VALUES (:Z, :U)"));
     for (const qint32 u : users) {
         link.ParamByName("Z").SetInt(id);
         link.ParamByName("U").SetInt(u);
@@ -95,9 +94,8 @@ qint32 AddEvent(TFbConnection &connection, qint32 typeId, qint32 statusId, const
 void AddEventFile(TFbConnection &connection, qint32 eventId, const QString &name)
 {
     TFbTransaction tr(connection, QStringLiteral("TransFixture"));
-    TFbQuery q(tr, QStringLiteral(
-        "INSERT INTO PLIKI (ID_ZDARZENIE, NAZWA, ROZMIAR, DATA_MODYFIKACJI) "
-        "VALUES (:Z, :NAZWA, 0, CURRENT_TIMESTAMP)"));
+    TFbQuery q(tr, QStringLiteral("INSERT INTO PLIKI (ID_ZDARZENIE, NAZWA, ROZMIAR, DATA_MODYFIKACJI) "
+                                  "VALUES (:Z, :NAZWA, 0, CURRENT_TIMESTAMP)"));
     q.ParamByName("Z").SetInt(eventId);
     q.ParamByName("NAZWA").SetString(name);
     q.Execute();

@@ -44,16 +44,16 @@ int main(int argc, char *argv[])
     TFbConnection::PrepareEmbeddedEngine();
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Creates and fills Tremola databases.\n\n"
-        "Commands:\n"
-        "  first-start                 set up this user's data folder: settings file and a local\n"
-        "                              database with demo data (does nothing when they exist)\n"
-        "  create-local FILE           create a database file through the embedded engine\n"
-        "  create-remote HOST DATABASE create a database on a server (HOST or HOST/PORT; DATABASE\n"
-        "                              is a path the server may write)\n"
-        "  demo-local FILE             add demo data to an existing database file\n"
-        "  make-zorx FILE HOST DATABASE  write a connection parameters file"));
+    p.setApplicationDescription(
+        QStringLiteral("Creates and fills Tremola databases.\n\n"
+                       "Commands:\n"
+                       "  first-start                 set up this user's data folder: settings file and a local\n"
+                       "                              database with demo data (does nothing when they exist)\n"
+                       "  create-local FILE           create a database file through the embedded engine\n"
+                       "  create-remote HOST DATABASE create a database on a server (HOST or HOST/PORT; DATABASE\n"
+                       "                              is a path the server may write)\n"
+                       "  demo-local FILE             add demo data to an existing database file\n"
+                       "  make-zorx FILE HOST DATABASE  write a connection parameters file"));
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Add demo data for N customers."),
@@ -67,8 +67,8 @@ int main(int argc, char *argv[])
                                         QStringLiteral("File whose first line is the server's SYSDBA password "
                                                        "(default: the password of this user's settings)."),
                                         QStringLiteral("FILE"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the demo data."),
-                                  QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the demo data."), QStringLiteral("N"),
+                                  QStringLiteral("1"));
     p.addOptions({demo, empty, adminPassword, sysdbaFile, seed});
     p.process(app);
 

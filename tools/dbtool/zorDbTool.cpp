@@ -92,9 +92,9 @@ bool CreateAdmin(TFbConnection &connection, const QString &password)
     const std::optional<QString> salt = TUserManager(connection, nullptr).PasswordSalt();
     if (!salt)
         throw FbRunLastError();
-    TFbQuery q(tr, QStringLiteral(
-        "INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
-        "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA)"));
+    TFbQuery q(
+        tr, QStringLiteral("INSERT INTO UZYTKOWNICY (IMIE, NAZWISKO, LOGIN, HASLO, TYP_UZYTKOWNIKA, AKTYWNY, NOTATKA) "
+                           "VALUES (:IMIE, :NAZWISKO, :LOGIN, :HASLO, 2, 1, :NOTATKA)"));
     q.ParamByName("IMIE").SetString(QStringLiteral("Tremola"));
     q.ParamByName("NAZWISKO").SetString(QStringLiteral("Administrator"));
     q.ParamByName("LOGIN").SetString(QStringLiteral("Admin"));
@@ -110,12 +110,14 @@ void AssignDemoEventsToAdmin(TFbConnection &connection)
     // The administrator who logs in first sees a working event tree: every
     // seventh demo event around today is assigned to him as well.
     TFbTransaction tr(connection, QStringLiteral("TransDbTool"));
-    TFbQuery q(tr, QStringLiteral(
-        "INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) "
-        "SELECT Z.ID, U.ID FROM ZDARZENIA Z CROSS JOIN UZYTKOWNICY U "
-        "WHERE U.LOGIN = 'Admin' AND MOD(Z.ID, 7) = 0 "
-        "AND Z.DATA BETWEEN DATEADD(-25 DAY TO CURRENT_TIMESTAMP) AND DATEADD(25 DAY TO CURRENT_TIMESTAMP) "
-        "AND NOT EXISTS (SELECT 1 FROM ZDARZENIA_UZYTKOWNICY X WHERE X.ID_ZDARZENIE = Z.ID AND X.ID_UZYTKOWNIK = U.ID)"));
+    TFbQuery q(tr,
+               QStringLiteral(
+                   "INSERT INTO ZDARZENIA_UZYTKOWNICY (ID_ZDARZENIE, ID_UZYTKOWNIK) "
+                   "SELECT Z.ID, U.ID FROM ZDARZENIA Z CROSS JOIN UZYTKOWNICY U "
+                   "WHERE U.LOGIN = 'Admin' AND MOD(Z.ID, 7) = 0 "
+                   "AND Z.DATA BETWEEN DATEADD(-25 DAY TO CURRENT_TIMESTAMP) AND DATEADD(25 DAY TO CURRENT_TIMESTAMP) "
+                   "AND NOT EXISTS (SELECT 1 FROM ZDARZENIA_UZYTKOWNICY X WHERE X.ID_ZDARZENIE = Z.ID AND "
+                   "X.ID_UZYTKOWNIK = U.ID)"));
     q.Execute();
     tr.Commit();
 }
@@ -162,7 +164,9 @@ int Create(const TDbToolOptions &o)
         const int statements = TFbScript::RunScriptFolder(conn, o.ScriptFolder);
         const int cities = FillLocations(conn);
         Say(o, QStringLiteral("Schema created (%1 statements), %2 cities, in %3 ms.")
-                   .arg(statements).arg(cities).arg(clock.elapsed()));
+                   .arg(statements)
+                   .arg(cities)
+                   .arg(clock.elapsed()));
 
         CreateAdmin(conn, password);
         if (o.DemoCustomers > 0) {
@@ -197,7 +201,8 @@ int Create(const TDbToolOptions &o)
     Say(o, QStringLiteral("Database ready: %1").arg(finalParams.ConnectionString()));
     if (o.AdminPassword.isEmpty())
         Say(o, QStringLiteral("Log in as \"Admin\" with the password: %1\n"
-                              "(shown only now: note it, then change it in the program)").arg(password));
+                              "(shown only now: note it, then change it in the program)")
+                   .arg(password));
     return 0;
 }
 

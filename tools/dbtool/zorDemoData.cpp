@@ -24,13 +24,12 @@ namespace {
 // gives the same sequence with every compiler and library (the standard
 // distributions do not promise that).
 // ---------------------------------------------------------------------
-class TRandom
-{
+class TRandom {
 public:
     explicit TRandom(quint64 seed)
     {
         quint64 x = seed;
-        for (quint64& s : State_) {
+        for (quint64 &s : State_) {
             x += 0x9E3779B97F4A7C15ULL;
             quint64 z = x;
             z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -79,18 +78,22 @@ public:
         }
         return 0;
     }
-    template<class T> const T& Pick(const QList<T>& list) { return list.at(Below(int(list.size()))); }
+    template <class T>
+    const T &Pick(const QList<T> &list)
+    {
+        return list.at(Below(int(list.size())));
+    }
 
 private:
     static quint64 Rotl(quint64 x, int k) { return (x << k) | (x >> (64 - k)); }
     quint64 State_[4];
 };
 
-QStringList Words(std::initializer_list<const char*> list)
+QStringList Words(std::initializer_list<const char *> list)
 {
     QStringList words;
     words.reserve(int(list.size()));
-    for (const char* w : list)
+    for (const char *w : list)
         words.append(QString::fromUtf8(w));
     return words;
 }
@@ -98,62 +101,68 @@ QStringList Words(std::initializer_list<const char*> list)
 // ---------------------------------------------------------------------
 // People
 // ---------------------------------------------------------------------
-const QStringList& MaleNames()
+const QStringList &MaleNames()
 {
-    static const QStringList names = Words({
-        "Jan", "Andrzej", "Piotr", "Krzysztof", "Stanisław", "Tomasz", "Paweł", "Józef", "Marcin", "Marek",
-        "Michał", "Grzegorz", "Jerzy", "Tadeusz", "Adam", "Łukasz", "Zbigniew", "Ryszard", "Dariusz", "Henryk",
-        "Mariusz", "Kazimierz", "Wojciech", "Robert", "Mateusz", "Marian", "Rafał", "Jacek", "Janusz", "Mirosław",
-        "Maciej", "Sławomir", "Jarosław", "Kamil", "Wiesław", "Roman", "Władysław", "Jakub", "Artur", "Zdzisław",
-        "Edward", "Mieczysław", "Damian", "Dawid", "Przemysław", "Sebastian", "Czesław", "Leszek", "Daniel",
-        "Waldemar", "Bartosz", "Szymon", "Hubert", "Patryk", "Karol", "Witold", "Bogdan", "Zenon", "Arkadiusz",
-        "Radosław"});
+    static const QStringList names =
+        Words({"Jan",      "Andrzej",    "Piotr",     "Krzysztof", "Stanisław",  "Tomasz",    "Paweł",    "Józef",
+               "Marcin",   "Marek",      "Michał",    "Grzegorz",  "Jerzy",      "Tadeusz",   "Adam",     "Łukasz",
+               "Zbigniew", "Ryszard",    "Dariusz",   "Henryk",    "Mariusz",    "Kazimierz", "Wojciech", "Robert",
+               "Mateusz",  "Marian",     "Rafał",     "Jacek",     "Janusz",     "Mirosław",  "Maciej",   "Sławomir",
+               "Jarosław", "Kamil",      "Wiesław",   "Roman",     "Władysław",  "Jakub",     "Artur",    "Zdzisław",
+               "Edward",   "Mieczysław", "Damian",    "Dawid",     "Przemysław", "Sebastian", "Czesław",  "Leszek",
+               "Daniel",   "Waldemar",   "Bartosz",   "Szymon",    "Hubert",     "Patryk",    "Karol",    "Witold",
+               "Bogdan",   "Zenon",      "Arkadiusz", "Radosław"});
     return names;
 }
 
-const QStringList& FemaleNames()
+const QStringList &FemaleNames()
 {
-    static const QStringList names = Words({
-        "Anna", "Maria", "Katarzyna", "Małgorzata", "Agnieszka", "Barbara", "Ewa", "Krystyna", "Elżbieta",
-        "Magdalena", "Joanna", "Zofia", "Monika", "Teresa", "Danuta", "Natalia", "Karolina", "Aleksandra", "Marta",
-        "Beata", "Dorota", "Halina", "Jadwiga", "Janina", "Jolanta", "Iwona", "Grażyna", "Bożena", "Renata",
-        "Urszula", "Paulina", "Justyna", "Sylwia", "Agata", "Izabela", "Emilia", "Patrycja", "Wiesława", "Alicja",
-        "Hanna", "Weronika", "Irena", "Julia", "Kinga", "Edyta", "Dominika", "Lucyna", "Żaneta", "Marzena",
-        "Ilona"});
+    static const QStringList names =
+        Words({"Anna",     "Maria",      "Katarzyna", "Małgorzata", "Agnieszka", "Barbara",  "Ewa",     "Krystyna",
+               "Elżbieta", "Magdalena",  "Joanna",    "Zofia",      "Monika",    "Teresa",   "Danuta",  "Natalia",
+               "Karolina", "Aleksandra", "Marta",     "Beata",      "Dorota",    "Halina",   "Jadwiga", "Janina",
+               "Jolanta",  "Iwona",      "Grażyna",   "Bożena",     "Renata",    "Urszula",  "Paulina", "Justyna",
+               "Sylwia",   "Agata",      "Izabela",   "Emilia",     "Patrycja",  "Wiesława", "Alicja",  "Hanna",
+               "Weronika", "Irena",      "Julia",     "Kinga",      "Edyta",     "Dominika", "Lucyna",  "Żaneta",
+               "Marzena",  "Ilona"});
     return names;
 }
 
 // Surnames in their masculine form; FemaleSurname gives the other.
-const QStringList& Surnames()
+const QStringList &Surnames()
 {
-    static const QStringList names = Words({
-        "Nowak", "Kowalski", "Wiśniewski", "Wójcik", "Kowalczyk", "Kamiński", "Lewandowski", "Zieliński",
-        "Szymański", "Woźniak", "Dąbrowski", "Kozłowski", "Jankowski", "Mazur", "Wojciechowski", "Kwiatkowski",
-        "Krawczyk", "Kaczmarek", "Piotrowski", "Grabowski", "Zając", "Pawłowski", "Michalski", "Król",
-        "Nowakowski", "Wieczorek", "Wróbel", "Jabłoński", "Wróblewski", "Majewski", "Olszewski", "Stępień",
-        "Malinowski", "Jaworski", "Adamczyk", "Dudek", "Nowicki", "Pawlak", "Górski", "Witkowski", "Walczak",
-        "Sikora", "Baran", "Rutkowski", "Michalak", "Szewczyk", "Ostrowski", "Tomaszewski", "Pietrzak",
-        "Marciniak", "Zalewski", "Jakubowski", "Jasiński", "Zawadzki", "Sadowski", "Bąk", "Chmielewski",
-        "Włodarczyk", "Borkowski", "Czarnecki", "Sawicki", "Sokołowski", "Urbański", "Kubiak", "Maciejewski",
-        "Szczepański", "Kucharski", "Wilk", "Kalinowski", "Lis", "Mazurek", "Wysocki", "Adamski", "Kaźmierczak",
-        "Wasilewski", "Sobczak", "Czerwiński", "Andrzejewski", "Cieślak", "Głowacki", "Zakrzewski", "Kołodziej",
-        "Sikorski", "Krajewski", "Gajewski", "Szymczak", "Szulc", "Baranowski", "Laskowski", "Brzeziński",
-        "Makowski", "Ziółkowski", "Przybylski", "Domański", "Nowacki", "Borowski", "Błaszczyk", "Chojnacki",
-        "Ciesielski", "Mróz", "Szczepaniak", "Wesołowski", "Górecki", "Krupa", "Kaczmarczyk", "Leszczyński",
-        "Lipiński", "Kowalewski", "Urbaniak", "Kozak", "Kania", "Mikołajczyk", "Czajkowski", "Mucha", "Tomczak",
-        "Kozieł", "Markowski", "Kowalik", "Nawrocki", "Brzozowski", "Janik", "Musiał", "Wawrzyniak", "Markiewicz",
-        "Orłowski", "Tomczyk", "Jarosz", "Kołodziejczyk", "Kurek", "Kopeć", "Żak", "Wolski", "Łuczak", "Dziedzic",
-        "Kot", "Stasiak", "Stankiewicz", "Piątek", "Jóźwiak", "Urban", "Dobrowolski", "Pawlik", "Kruk",
-        "Domagała", "Piasecki", "Wierzbicki", "Karpiński", "Jastrzębski", "Polak", "Zięba", "Janicki",
-        "Wójtowicz", "Stefański", "Sosnowski", "Bednarek", "Majchrzak", "Bielecki", "Małecki", "Maj", "Sowa",
-        "Milewski", "Gajda", "Klimek", "Olejniczak", "Ratajczak", "Romanowski", "Matuszewski", "Śliwiński",
-        "Madej", "Kasprzak", "Wilczyński", "Grzelak", "Socha", "Czajka", "Kowal", "Bednarczyk", "Skiba", "Wrona",
-        "Owczarek", "Marcinkowski", "Matusiak", "Orzechowski", "Sobolewski", "Kędzierski", "Kurowski",
-        "Rogalski"});
+    static const QStringList names = Words(
+        {"Nowak",         "Kowalski",      "Wiśniewski",  "Wójcik",      "Kowalczyk",    "Kamiński",    "Lewandowski",
+         "Zieliński",     "Szymański",     "Woźniak",     "Dąbrowski",   "Kozłowski",    "Jankowski",   "Mazur",
+         "Wojciechowski", "Kwiatkowski",   "Krawczyk",    "Kaczmarek",   "Piotrowski",   "Grabowski",   "Zając",
+         "Pawłowski",     "Michalski",     "Król",        "Nowakowski",  "Wieczorek",    "Wróbel",      "Jabłoński",
+         "Wróblewski",    "Majewski",      "Olszewski",   "Stępień",     "Malinowski",   "Jaworski",    "Adamczyk",
+         "Dudek",         "Nowicki",       "Pawlak",      "Górski",      "Witkowski",    "Walczak",     "Sikora",
+         "Baran",         "Rutkowski",     "Michalak",    "Szewczyk",    "Ostrowski",    "Tomaszewski", "Pietrzak",
+         "Marciniak",     "Zalewski",      "Jakubowski",  "Jasiński",    "Zawadzki",     "Sadowski",    "Bąk",
+         "Chmielewski",   "Włodarczyk",    "Borkowski",   "Czarnecki",   "Sawicki",      "Sokołowski",  "Urbański",
+         "Kubiak",        "Maciejewski",   "Szczepański", "Kucharski",   "Wilk",         "Kalinowski",  "Lis",
+         "Mazurek",       "Wysocki",       "Adamski",     "Kaźmierczak", "Wasilewski",   "Sobczak",     "Czerwiński",
+         "Andrzejewski",  "Cieślak",       "Głowacki",    "Zakrzewski",  "Kołodziej",    "Sikorski",    "Krajewski",
+         "Gajewski",      "Szymczak",      "Szulc",       "Baranowski",  "Laskowski",    "Brzeziński",  "Makowski",
+         "Ziółkowski",    "Przybylski",    "Domański",    "Nowacki",     "Borowski",     "Błaszczyk",   "Chojnacki",
+         "Ciesielski",    "Mróz",          "Szczepaniak", "Wesołowski",  "Górecki",      "Krupa",       "Kaczmarczyk",
+         "Leszczyński",   "Lipiński",      "Kowalewski",  "Urbaniak",    "Kozak",        "Kania",       "Mikołajczyk",
+         "Czajkowski",    "Mucha",         "Tomczak",     "Kozieł",      "Markowski",    "Kowalik",     "Nawrocki",
+         "Brzozowski",    "Janik",         "Musiał",      "Wawrzyniak",  "Markiewicz",   "Orłowski",    "Tomczyk",
+         "Jarosz",        "Kołodziejczyk", "Kurek",       "Kopeć",       "Żak",          "Wolski",      "Łuczak",
+         "Dziedzic",      "Kot",           "Stasiak",     "Stankiewicz", "Piątek",       "Jóźwiak",     "Urban",
+         "Dobrowolski",   "Pawlik",        "Kruk",        "Domagała",    "Piasecki",     "Wierzbicki",  "Karpiński",
+         "Jastrzębski",   "Polak",         "Zięba",       "Janicki",     "Wójtowicz",    "Stefański",   "Sosnowski",
+         "Bednarek",      "Majchrzak",     "Bielecki",    "Małecki",     "Maj",          "Sowa",        "Milewski",
+         "Gajda",         "Klimek",        "Olejniczak",  "Ratajczak",   "Romanowski",   "Matuszewski", "Śliwiński",
+         "Madej",         "Kasprzak",      "Wilczyński",  "Grzelak",     "Socha",        "Czajka",      "Kowal",
+         "Bednarczyk",    "Skiba",         "Wrona",       "Owczarek",    "Marcinkowski", "Matusiak",    "Orzechowski",
+         "Sobolewski",    "Kędzierski",    "Kurowski",    "Rogalski"});
     return names;
 }
 
-QString FemaleSurname(const QString& surname)
+QString FemaleSurname(const QString &surname)
 {
     if (surname.endsWith(QLatin1String("ski")) || surname.endsWith(QLatin1String("cki"))
         || surname.endsWith(QLatin1String("dzki")))
@@ -162,7 +171,7 @@ QString FemaleSurname(const QString& surname)
 }
 
 // Lower-case ASCII for logins, e-mail addresses and web domains.
-QString Latin(const QString& text)
+QString Latin(const QString &text)
 {
     QString decomposed = text.toLower();
     decomposed.replace(QChar(0x0142), QLatin1Char('l')); // l with stroke does not decompose
@@ -179,22 +188,20 @@ QString Latin(const QString& text)
 // ---------------------------------------------------------------------
 // Scale families: what a scale is made of, and which words describe it
 // ---------------------------------------------------------------------
-struct TCapacity
-{
+struct TCapacity {
     // thousandths of a kilogram, so that 0.22 kg is exact
     qint64 Grams[3];
 };
 
-struct TFamily
-{
-    QStringList TypeCodes;       // series codes of the producers' scale types
+struct TFamily {
+    QStringList TypeCodes; // series codes of the producers' scale types
     QStringList Kinds;
     QList<TCapacity> Capacities;
     QStringList Sensors;
-    QList<QList<int>> SensorCounts; // how many of each sensor a scale has
-    int CableMin, CableMax;      // metres
+    QList<QList<int>> SensorCounts;                // how many of each sensor a scale has
+    int CableMin, CableMax;                        // metres
     int LegalShare, InstallShare, ProductionShare; // percent of the scales
-    bool OwnDisplay;             // a display built into the scale
+    bool OwnDisplay;                               // a display built into the scale
 };
 
 constexpr int FamilyCount = 5;
@@ -205,55 +212,76 @@ TCapacity Kg(double a, double b = 0, double c = 0)
     return {{qRound64(a * 1000), qRound64(b * 1000), qRound64(c * 1000)}};
 }
 
-const QList<TFamily>& Families()
+const QList<TFamily> &Families()
 {
     static const QList<TFamily> families = {
         {Words({"WS", "WSN", "WSF", "TS"}),
-         Words({"Waga samochodowa", "Waga samochodowa najazdowa", "Waga samochodowa fundamentowa",
-                "Waga kolejowa"}),
+         Words({"Waga samochodowa", "Waga samochodowa najazdowa", "Waga samochodowa fundamentowa", "Waga kolejowa"}),
          {Kg(30000), Kg(40000), Kg(50000), Kg(60000), Kg(80000), Kg(30000, 60000), Kg(40000, 60000)},
          Words({"Czujnik kolumnowy 30 t", "Czujnik kolumnowy 50 t", "Belka dwustronnie ścinana 25 t",
                 "Czujnik kołyskowy 30 t"}),
          {{4, 6, 8}, {4, 6, 8}, {6, 8}, {4, 6, 8}},
-         10, 40, 90, 90, 35, false},
+         10,
+         40,
+         90,
+         90,
+         35,
+         false},
         {Words({"WP", "WPN", "PL", "PM"}),
-         Words({"Waga pomostowa", "Waga paletowa", "Waga platformowa", "Waga inwentarzowa",
-                "Waga najazdowa niska"}),
+         Words({"Waga pomostowa", "Waga paletowa", "Waga platformowa", "Waga inwentarzowa", "Waga najazdowa niska"}),
          {Kg(300), Kg(600), Kg(1500), Kg(3000), Kg(6000), Kg(300, 600), Kg(600, 1500), Kg(1500, 3000)},
-         Words({"Belka zginana 500 kg", "Belka zginana 1 t", "Belka ścinana 2 t",
-                "Czujnik jednopunktowy 300 kg"}),
+         Words({"Belka zginana 500 kg", "Belka zginana 1 t", "Belka ścinana 2 t", "Czujnik jednopunktowy 300 kg"}),
          {{4}, {4}, {4}, {1}},
-         3, 10, 70, 60, 30, false},
+         3,
+         10,
+         70,
+         60,
+         30,
+         false},
         {Words({"WK", "WE", "WSK"}),
          Words({"Waga sklepowa", "Waga kalkulacyjna", "Waga etykietująca", "Waga kontrolna"}),
          {Kg(6, 15), Kg(15, 30), Kg(3, 6, 15), Kg(6, 15, 30), Kg(15), Kg(30)},
          Words({"Czujnik jednopunktowy 30 kg", "Czujnik jednopunktowy 50 kg"}),
          {{1}, {1}},
-         0, 2, 95, 20, 0, true},
+         0,
+         2,
+         95,
+         20,
+         0,
+         true},
         {Words({"WL", "WA", "WPR"}),
          Words({"Waga laboratoryjna", "Waga analityczna", "Waga precyzyjna", "Wagosuszarka"}),
          {Kg(0.22), Kg(0.52), Kg(2.1), Kg(6.2), Kg(0.082, 0.22)},
          Words({"Przetwornik elektromagnetyczny", "Czujnik jednopunktowy 6 kg"}),
          {{1}, {1}},
-         0, 0, 60, 10, 0, true},
+         0,
+         0,
+         60,
+         10,
+         0,
+         true},
         {Words({"WZ", "WH", "WD"}),
          Words({"Waga zbiornikowa", "Waga hakowa", "Waga przenośnikowa", "Waga dozująca"}),
          {Kg(1000), Kg(2000), Kg(5000), Kg(10000), Kg(20000), Kg(2000, 5000)},
          Words({"Czujnik typu S 1 t", "Czujnik typu S 2 t", "Czujnik tarczowy 5 t", "Moduł wagowy 10 t"}),
          {{1, 3}, {1, 3}, {3, 4}, {3, 4}},
-         5, 30, 30, 80, 25, false},
+         5,
+         30,
+         30,
+         80,
+         25,
+         false},
     };
     return families;
 }
 
-QString CapacityText(const TCapacity& c)
+QString CapacityText(const TCapacity &c)
 {
     QStringList parts;
     for (qint64 g : c.Grams) {
         if (g <= 0)
             continue;
-        parts.append(g % 1000 == 0 ? QStringLiteral("%1 kg").arg(g / 1000)
-                                   : QStringLiteral("%1 g").arg(g));
+        parts.append(g % 1000 == 0 ? QStringLiteral("%1 kg").arg(g / 1000) : QStringLiteral("%1 g").arg(g));
     }
     return parts.join(QLatin1String(" / "));
 }
@@ -261,20 +289,19 @@ QString CapacityText(const TCapacity& c)
 // Kinds of business: the first words of a customer's name and the scale
 // families such a firm buys (first the most likely).
 enum TNameStyle {
-    NsAny,        // every pattern
-    NsPerson,     // run by a person: "Gospodarstwo Rolne Jan Nowak"
-    NsAcronym,    // "PHU", "FHU": may carry a made-up name in quotes
-    NsPlace       // a cooperative named after its town or land
+    NsAny,     // every pattern
+    NsPerson,  // run by a person: "Gospodarstwo Rolne Jan Nowak"
+    NsAcronym, // "PHU", "FHU": may carry a made-up name in quotes
+    NsPlace    // a cooperative named after its town or land
 };
 
-struct TIndustry
-{
-    const char* Name;
+struct TIndustry {
+    const char *Name;
     QList<int> Families;
     TNameStyle Style = NsAny;
 };
 
-const QList<TIndustry>& Industries()
+const QList<TIndustry> &Industries()
 {
     static const QList<TIndustry> list = {
         {"Zakład Mięsny", {FamPlatform, FamShop}},
@@ -321,103 +348,103 @@ const QList<TIndustry>& Industries()
     return list;
 }
 
-const QStringList& RegionNicknames()
+const QStringList &RegionNicknames()
 {
-    static const QStringList names = Words({
-        "Mazowsze", "Podlasie", "Kujawy", "Warmia", "Mazury", "Pomorze", "Śląsk", "Podhale", "Roztocze",
-        "Kaszuby", "Wielkopolska", "Małopolska", "Żuławy", "Kurpie", "Sudety", "Bieszczady", "Kociewie",
-        "Ponidzie", "Polesie", "Spisz"});
+    static const QStringList names =
+        Words({"Mazowsze", "Podlasie",   "Kujawy",   "Warmia",       "Mazury",     "Pomorze", "Śląsk",
+               "Podhale",  "Roztocze",   "Kaszuby",  "Wielkopolska", "Małopolska", "Żuławy",  "Kurpie",
+               "Sudety",   "Bieszczady", "Kociewie", "Ponidzie",     "Polesie",    "Spisz"});
     return names;
 }
 
-const QStringList& CoinedFirst()
+const QStringList &CoinedFirst()
 {
-    static const QStringList roots = Words({
-        "Agro", "Trans", "Met", "Bud", "Drob", "Ziarn", "Stal", "Drew", "Eko", "Hand", "Rol", "Krusz", "Piek",
-        "Owoc", "Warz", "Złom", "Pasz", "Mlecz", "Chem", "Plast"});
+    static const QStringList roots =
+        Words({"Agro", "Trans", "Met",  "Bud",  "Drob", "Ziarn", "Stal", "Drew",  "Eko",  "Hand",
+               "Rol",  "Krusz", "Piek", "Owoc", "Warz", "Złom",  "Pasz", "Mlecz", "Chem", "Plast"});
     return roots;
 }
 
-const QStringList& CoinedSecond()
+const QStringList &CoinedSecond()
 {
-    static const QStringList roots = Words({
-        "ex", "pol", "mar", "rol", "bud", "trans", "met", "kom", "tex", "han", "mix", "san", "plus", "serwis",
-        "hurt", "land"});
+    static const QStringList roots = Words({"ex", "pol", "mar", "rol", "bud", "trans", "met", "kom", "tex", "han",
+                                            "mix", "san", "plus", "serwis", "hurt", "land"});
     return roots;
 }
 
-const QStringList& Streets()
+const QStringList &Streets()
 {
-    static const QStringList names = Words({
-        "ul. Przemysłowa", "ul. Fabryczna", "ul. Kolejowa", "ul. Polna", "ul. Leśna", "ul. Słoneczna",
-        "ul. Krótka", "ul. Szkolna", "ul. Ogrodowa", "ul. Lipowa", "ul. Łąkowa", "ul. Brzozowa", "ul. Kwiatowa",
-        "ul. Kościuszki", "ul. Mickiewicza", "ul. Sienkiewicza", "ul. Słowackiego", "ul. Piłsudskiego",
-        "al. Jana Pawła II", "ul. Wojska Polskiego", "ul. 3 Maja", "ul. Długa", "ul. Rzemieślnicza",
-        "ul. Składowa", "ul. Magazynowa", "ul. Spółdzielcza", "ul. Handlowa", "ul. Targowa", "ul. Cicha",
-        "ul. Zielona", "ul. Kasztanowa", "ul. Warszawska", "ul. Krakowska", "ul. Poznańska", "ul. Toruńska",
-        "ul. Gdańska", "ul. Lubelska", "ul. Dworcowa", "ul. Parkowa", "ul. Nowa", "ul. Graniczna",
-        "ul. Żwirki i Wigury", "ul. Armii Krajowej", "ul. Reymonta", "ul. Konopnickiej", "ul. Kopernika",
-        "ul. Chopina", "ul. Batorego", "ul. Okrzei", "ul. Wiejska", "ul. Rolnicza", "ul. Młyńska",
-        "ul. Browarna", "ul. Cukrownicza", "ul. Hutnicza", "ul. Górnicza", "ul. Metalowa", "ul. Energetyczna",
-        "al. Niepodległości", "pl. Wolności", "ul. Towarowa", "ul. Portowa", "ul. Strefowa", "ul. Logistyczna"});
+    static const QStringList names = Words(
+        {"ul. Przemysłowa",  "ul. Fabryczna",       "ul. Kolejowa",       "ul. Polna",          "ul. Leśna",
+         "ul. Słoneczna",    "ul. Krótka",          "ul. Szkolna",        "ul. Ogrodowa",       "ul. Lipowa",
+         "ul. Łąkowa",       "ul. Brzozowa",        "ul. Kwiatowa",       "ul. Kościuszki",     "ul. Mickiewicza",
+         "ul. Sienkiewicza", "ul. Słowackiego",     "ul. Piłsudskiego",   "al. Jana Pawła II",  "ul. Wojska Polskiego",
+         "ul. 3 Maja",       "ul. Długa",           "ul. Rzemieślnicza",  "ul. Składowa",       "ul. Magazynowa",
+         "ul. Spółdzielcza", "ul. Handlowa",        "ul. Targowa",        "ul. Cicha",          "ul. Zielona",
+         "ul. Kasztanowa",   "ul. Warszawska",      "ul. Krakowska",      "ul. Poznańska",      "ul. Toruńska",
+         "ul. Gdańska",      "ul. Lubelska",        "ul. Dworcowa",       "ul. Parkowa",        "ul. Nowa",
+         "ul. Graniczna",    "ul. Żwirki i Wigury", "ul. Armii Krajowej", "ul. Reymonta",       "ul. Konopnickiej",
+         "ul. Kopernika",    "ul. Chopina",         "ul. Batorego",       "ul. Okrzei",         "ul. Wiejska",
+         "ul. Rolnicza",     "ul. Młyńska",         "ul. Browarna",       "ul. Cukrownicza",    "ul. Hutnicza",
+         "ul. Górnicza",     "ul. Metalowa",        "ul. Energetyczna",   "al. Niepodległości", "pl. Wolności",
+         "ul. Towarowa",     "ul. Portowa",         "ul. Strefowa",       "ul. Logistyczna"});
     return names;
 }
 
 // ---------------------------------------------------------------------
 // Dictionary contents
 // ---------------------------------------------------------------------
-struct TNamedIcon
-{
-    const char* Name;
+struct TNamedIcon {
+    const char *Name;
     int Icon;
 };
 
-const QList<TNamedIcon>& CustomerTypes()
+const QList<TNamedIcon> &CustomerTypes()
 {
     // Icon 1 of the customer icons is the scale symbol and not offered.
     static const QList<TNamedIcon> list = {
-        {"Odbiorca końcowy", 0}, {"Dystrybutor", 2}, {"Serwis zewnętrzny", 3}, {"Sieć handlowa", 4},
+        {"Odbiorca końcowy", 0},   {"Dystrybutor", 2},        {"Serwis zewnętrzny", 3},  {"Sieć handlowa", 4},
         {"Zakład przemysłowy", 5}, {"Gospodarstwo rolne", 6}, {"Jednostka budżetowa", 7}};
     return list;
 }
 constexpr int FarmType = 5; // "Gospodarstwo rolne" in CustomerTypes()
 
-const QStringList& Positions()
+const QStringList &Positions()
 {
-    static const QStringList list = Words({
-        "Prezes", "Właściciel", "Dyrektor", "Kierownik produkcji", "Kierownik magazynu", "Magazynier",
-        "Księgowa", "Główna księgowa", "Specjalista ds. zakupów", "Kierownik utrzymania ruchu", "Technolog",
-        "Sekretarka", "Kierownik zmiany", "Specjalista ds. jakości", "Operator wagi"});
+    static const QStringList list =
+        Words({"Prezes", "Właściciel", "Dyrektor", "Kierownik produkcji", "Kierownik magazynu", "Magazynier",
+               "Księgowa", "Główna księgowa", "Specjalista ds. zakupów", "Kierownik utrzymania ruchu", "Technolog",
+               "Sekretarka", "Kierownik zmiany", "Specjalista ds. jakości", "Operator wagi"});
     return list;
 }
 
-struct TEventStatusDef
-{
-    const char* Name;
+struct TEventStatusDef {
+    const char *Name;
     int Icon;
     int RemindDays;
 };
 
-const QList<TEventStatusDef>& EventStatuses()
+const QList<TEventStatusDef> &EventStatuses()
 {
-    static const QList<TEventStatusDef> list = {
-        {"W realizacji", 3, 3}, {"Oczekuje na części", 4, 0}, {"Przełożone", 5, 2},
-        {"Oczekuje na klienta", 6, 0}, {"Przypomnienie (30 dni)", 7, 30}};
+    static const QList<TEventStatusDef> list = {{"W realizacji", 3, 3},
+                                                {"Oczekuje na części", 4, 0},
+                                                {"Przełożone", 5, 2},
+                                                {"Oczekuje na klienta", 6, 0},
+                                                {"Przypomnienie (30 dni)", 7, 30}};
     return list;
 }
 
-enum { StToDo = zorEventStatus::ToDo, StDone = zorEventStatus::Finished }; // system statuses
+enum { StToDo = zorEventStatus::ToDo, StDone = zorEventStatus::Finished };       // system statuses
 enum { StInProgress = 0, StWaitParts, StPostponed, StWaitCustomer, StRemind30 }; // EventStatuses()
 
-struct TEventTypeDef
-{
-    const char* Name;
+struct TEventTypeDef {
+    const char *Name;
     int Weight;
-    bool Technical;              // done by the service technicians
-    QStringList Descriptions;    // %1 scale kind, %2 capacity, %3 person, %4 city
+    bool Technical;           // done by the service technicians
+    QStringList Descriptions; // %1 scale kind, %2 capacity, %3 person, %4 city
 };
 
-const QList<TEventTypeDef>& EventTypes()
+const QList<TEventTypeDef> &EventTypes()
 {
     static const QList<TEventTypeDef> list = {
         {"Zamówienie", 18, false,
@@ -461,157 +488,147 @@ const QList<TEventTypeDef>& EventTypes()
     return list;
 }
 
-struct TServiceTypeDef
-{
-    const char* Name;
+struct TServiceTypeDef {
+    const char *Name;
     QStringList Descriptions;
 };
 
-const QList<TServiceTypeDef>& ServiceTypes()
+const QList<TServiceTypeDef> &ServiceTypes()
 {
     static const QList<TServiceTypeDef> list = {
         {"Przegląd okresowy",
          Words({"Przegląd okresowy: kontrola czujników, puszki połączeniowej i okablowania. Waga sprawna.",
                 "Przegląd okresowy, sprawdzenie wskazań wzorcami, czyszczenie pod pomostem."})},
-        {"Naprawa gwarancyjna",
-         Words({"Wymiana uszkodzonego czujnika w ramach gwarancji.",
-                "Wymiana płyty głównej miernika w ramach gwarancji."})},
+        {"Naprawa gwarancyjna", Words({"Wymiana uszkodzonego czujnika w ramach gwarancji.",
+                                       "Wymiana płyty głównej miernika w ramach gwarancji."})},
         {"Naprawa pogwarancyjna",
-         Words({"Naprawa miernika - wymiana zasilacza.",
-                "Naprawa okablowania uszkodzonego przez gryzonie."})},
-        {"Wzorcowanie",
-         Words({"Wzorcowanie wagi wzorcami klasy M1, wystawiono świadectwo wzorcowania."})},
+         Words({"Naprawa miernika - wymiana zasilacza.", "Naprawa okablowania uszkodzonego przez gryzonie."})},
+        {"Wzorcowanie", Words({"Wzorcowanie wagi wzorcami klasy M1, wystawiono świadectwo wzorcowania."})},
         {"Justowanie",
          Words({"Justowanie wagi po wymianie miernika.", "Justowanie i sprawdzenie mimośrodowości obciążenia."})},
-        {"Wymiana czujnika",
-         Words({"Wymiana czujnika po uszkodzeniu przez wyładowanie atmosferyczne.",
-                "Wymiana czujnika zalanego wodą, uszczelnienie puszki połączeniowej."})},
-        {"Konserwacja",
-         Words({"Konserwacja elementów stalowych i smarowanie łożysk wahliwych.",
-                "Czyszczenie przestrzeni pod pomostem i kanałów odpływowych."})},
-        {"Modernizacja",
-         Words({"Montaż wyświetlacza zewnętrznego i sygnalizatora świetlnego.",
-                "Wymiana miernika na nowy z wyjściem Ethernet, konfiguracja programu wagowego."})},
+        {"Wymiana czujnika", Words({"Wymiana czujnika po uszkodzeniu przez wyładowanie atmosferyczne.",
+                                    "Wymiana czujnika zalanego wodą, uszczelnienie puszki połączeniowej."})},
+        {"Konserwacja", Words({"Konserwacja elementów stalowych i smarowanie łożysk wahliwych.",
+                               "Czyszczenie przestrzeni pod pomostem i kanałów odpływowych."})},
+        {"Modernizacja", Words({"Montaż wyświetlacza zewnętrznego i sygnalizatora świetlnego.",
+                                "Wymiana miernika na nowy z wyjściem Ethernet, konfiguracja programu wagowego."})},
     };
     return list;
 }
 
-const QStringList& IndicatorTypes()
+const QStringList &IndicatorTypes()
 {
-    static const QStringList list = Words({
-        "Miernik LED w obudowie ABS", "Miernik LCD w obudowie nierdzewnej", "Terminal wagowy z ekranem dotykowym",
-        "Miernik z wyjściem Ethernet", "Miernik dwuzakresowy IP68", "Miernik z drukarką kwitów",
-        "Miernik w wykonaniu przeciwwybuchowym"});
+    static const QStringList list =
+        Words({"Miernik LED w obudowie ABS", "Miernik LCD w obudowie nierdzewnej",
+               "Terminal wagowy z ekranem dotykowym", "Miernik z wyjściem Ethernet", "Miernik dwuzakresowy IP68",
+               "Miernik z drukarką kwitów", "Miernik w wykonaniu przeciwwybuchowym"});
     return list;
 }
 
-const QString& BuiltInDisplay()
+const QString &BuiltInDisplay()
 {
     static const QString name = QString::fromUtf8("Wyświetlacz zintegrowany z wagą");
     return name;
 }
 
 enum { ScInUse = 0, ScRepair, ScRetired, ScStock, ScProduction, ScAwaitInstall };
-const QStringList& ScaleStatuses()
+const QStringList &ScaleStatuses()
 {
-    static const QStringList list = Words({"W eksploatacji", "W naprawie", "Wycofana z eksploatacji",
-                                           "Na magazynie", "W produkcji", "Oczekuje na montaż"});
+    static const QStringList list = Words({"W eksploatacji", "W naprawie", "Wycofana z eksploatacji", "Na magazynie",
+                                           "W produkcji", "Oczekuje na montaż"});
     return list;
 }
 
-const QStringList& Attributes()
+const QStringList &Attributes()
 {
-    static const QStringList list = Words({
-        "Drukarka kwitów wagowych", "Wyświetlacz zewnętrzny", "Sygnalizator świetlny", "Program wagowy",
-        "Kamera z odczytem tablic rejestracyjnych", "Szlaban wjazdowy", "Zasilanie akumulatorowe",
-        "Obudowa nierdzewna", "Stopień ochrony IP68", "Ochrona odgromowa", "Legalizacja WE",
-        "Umowa serwisowa"});
+    static const QStringList list =
+        Words({"Drukarka kwitów wagowych", "Wyświetlacz zewnętrzny", "Sygnalizator świetlny", "Program wagowy",
+               "Kamera z odczytem tablic rejestracyjnych", "Szlaban wjazdowy", "Zasilanie akumulatorowe",
+               "Obudowa nierdzewna", "Stopień ochrony IP68", "Ochrona odgromowa", "Legalizacja WE", "Umowa serwisowa"});
     return list;
 }
 
-const QStringList& Colours()
+const QStringList &Colours()
 {
-    static const QStringList list = Words({
-        "RAL 5010 niebieski", "RAL 7035 jasnoszary", "RAL 3000 czerwony", "RAL 1023 żółty",
-        "RAL 9005 czarny", "RAL 6005 zielony", "Ocynk ogniowy", "Stal nierdzewna bez malowania"});
+    static const QStringList list =
+        Words({"RAL 5010 niebieski", "RAL 7035 jasnoszary", "RAL 3000 czerwony", "RAL 1023 żółty", "RAL 9005 czarny",
+               "RAL 6005 zielony", "Ocynk ogniowy", "Stal nierdzewna bez malowania"});
     return list;
 }
 
-struct TLegalTypeDef
-{
-    const char* Name;
+struct TLegalTypeDef {
+    const char *Name;
     int Months;
-    int Period;   // LEGALIZACJE_OKRESY: 1 exactly .. 5 end of year
+    int Period; // LEGALIZACJE_OKRESY: 1 exactly .. 5 end of year
 };
 
 enum { LgFirst = 0, LgRenewal, LgConformity };
-const QList<TLegalTypeDef>& LegalTypes()
+const QList<TLegalTypeDef> &LegalTypes()
 {
     static const QList<TLegalTypeDef> list = {
         {"Legalizacja pierwotna", 25, 4}, {"Legalizacja ponowna", 25, 4}, {"Ocena zgodności", 36, 5}};
     return list;
 }
 
-const QStringList& LegalDescriptions()
+const QStringList &LegalDescriptions()
 {
-    static const QStringList list = Words({
-        "Legalizacja przeprowadzona na miejscu u klienta, waga sprawna.",
-        "Legalizacja w obecności inspektora urzędu miar, cecha umieszczona na tabliczce znamionowej.",
-        "Przed legalizacją wykonano justowanie i sprawdzenie wskazań wzorcami.",
-        "Legalizacja po naprawie, wymieniono plombę zabezpieczającą miernik.",
-        ""});
+    static const QStringList list =
+        Words({"Legalizacja przeprowadzona na miejscu u klienta, waga sprawna.",
+               "Legalizacja w obecności inspektora urzędu miar, cecha umieszczona na tabliczce znamionowej.",
+               "Przed legalizacją wykonano justowanie i sprawdzenie wskazań wzorcami.",
+               "Legalizacja po naprawie, wymieniono plombę zabezpieczającą miernik.", ""});
     return list;
 }
 
-const QStringList& InstallDescriptions()
+const QStringList &InstallDescriptions()
 {
-    static const QStringList list = Words({
-        "Montaż wagi na przygotowanym fundamencie, uruchomienie i próby obciążeniowe.",
-        "Montaż i uruchomienie wagi, szkolenie operatora.",
-        "Posadowienie pomostu, podłączenie miernika i drukarki kwitów.",
-        "Montaż wagi, wykonanie uziemienia i ochrony odgromowej."});
+    static const QStringList list =
+        Words({"Montaż wagi na przygotowanym fundamencie, uruchomienie i próby obciążeniowe.",
+               "Montaż i uruchomienie wagi, szkolenie operatora.",
+               "Posadowienie pomostu, podłączenie miernika i drukarki kwitów.",
+               "Montaż wagi, wykonanie uziemienia i ochrony odgromowej."});
     return list;
 }
 
-const QStringList& ScaleNotes()
+const QStringList &ScaleNotes()
 {
-    static const QStringList list = Words({
-        "Waga pracuje na zewnątrz, pomost ocynkowany.", "Drukarka kwitów wagowych w biurze wagowego.",
-        "Dojazd od bramy nr 2.", "Klient prosi o kontakt dzień przed wizytą serwisu.",
-        "Puszka połączeniowa po lewej stronie pomostu.", "Waga w strefie zagrożenia wybuchem - prace tylko z pozwoleniem.",
-        "Klucz do szafki z miernikiem u kierownika zmiany."});
+    static const QStringList list =
+        Words({"Waga pracuje na zewnątrz, pomost ocynkowany.", "Drukarka kwitów wagowych w biurze wagowego.",
+               "Dojazd od bramy nr 2.", "Klient prosi o kontakt dzień przed wizytą serwisu.",
+               "Puszka połączeniowa po lewej stronie pomostu.",
+               "Waga w strefie zagrożenia wybuchem - prace tylko z pozwoleniem.",
+               "Klucz do szafki z miernikiem u kierownika zmiany."});
     return list;
 }
 
-const QStringList& CustomerNotes()
+const QStringList &CustomerNotes()
 {
-    static const QStringList list = Words({
-        "Płatność przelewem 14 dni.", "Klient preferuje kontakt telefoniczny.",
-        "Wagi legalizowane przed sezonem skupu.", "Faktury wysyłać na adres e-mail księgowości.",
-        "Stały klient, rabat 5% na części zamienne.", "Umowa serwisowa do końca roku.",
-        "Dojazd do zakładu tylko od strony bocznicy kolejowej."});
+    static const QStringList list =
+        Words({"Płatność przelewem 14 dni.", "Klient preferuje kontakt telefoniczny.",
+               "Wagi legalizowane przed sezonem skupu.", "Faktury wysyłać na adres e-mail księgowości.",
+               "Stały klient, rabat 5% na części zamienne.", "Umowa serwisowa do końca roku.",
+               "Dojazd do zakładu tylko od strony bocznicy kolejowej."});
     return list;
 }
 
-const QStringList& SourceNames()
+const QStringList &SourceNames()
 {
-    static const QStringList list = Words({"Polecenie", "Strona internetowa", "Targi branżowe",
-                                           "Telefon od klienta", "Przetarg"});
+    static const QStringList list =
+        Words({"Polecenie", "Strona internetowa", "Targi branżowe", "Telefon od klienta", "Przetarg"});
     return list;
 }
 
-const QStringList& FileTypes()
+const QStringList &FileTypes()
 {
     static const QStringList list = Words({"Świadectwo legalizacji", "Protokół serwisowy", "Zdjęcie",
-                                           "Świadectwo wzorcowania", "Deklaracja zgodności",
-                                           "Instrukcja obsługi"});
+                                           "Świadectwo wzorcowania", "Deklaracja zgodności", "Instrukcja obsługi"});
     return list;
 }
 
 // ---------------------------------------------------------------------
 // Numbers with check digits
 // ---------------------------------------------------------------------
-QString MakeNip(TRandom& random)
+QString MakeNip(TRandom &random)
 {
     static const int weights[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
     for (;;) {
@@ -633,7 +650,7 @@ QString MakeNip(TRandom& random)
     }
 }
 
-QString MakeRegon(TRandom& random)
+QString MakeRegon(TRandom &random)
 {
     static const int weights[8] = {8, 9, 2, 3, 4, 5, 6, 7};
     int digits[9];
@@ -649,7 +666,7 @@ QString MakeRegon(TRandom& random)
     return regon;
 }
 
-QString Digits(TRandom& random, int count)
+QString Digits(TRandom &random, int count)
 {
     QString s;
     for (int i = 0; i < count; ++i)
@@ -657,16 +674,16 @@ QString Digits(TRandom& random, int count)
     return s;
 }
 
-QString MobilePhone(TRandom& random)
+QString MobilePhone(TRandom &random)
 {
-    static const char* const prefixes[] = {"50", "51", "53", "57", "60", "66", "69", "72", "73", "78", "79", "88"};
+    static const char *const prefixes[] = {"50", "51", "53", "57", "60", "66", "69", "72", "73", "78", "79", "88"};
     return QStringLiteral("%1%2 %3 %4")
         .arg(QLatin1String(prefixes[random.Below(12)]))
         .arg(random.Below(10))
         .arg(Digits(random, 3), Digits(random, 3));
 }
 
-QString LandlinePhone(TRandom& random, const QString& area)
+QString LandlinePhone(TRandom &random, const QString &area)
 {
     return QStringLiteral("%1 %2%3 %4 %5")
         .arg(area)
@@ -677,8 +694,7 @@ QString LandlinePhone(TRandom& random, const QString& area)
 // ---------------------------------------------------------------------
 // The builder
 // ---------------------------------------------------------------------
-struct TCity
-{
+struct TCity {
     int Id;
     QString Name;
     QString Region;
@@ -687,27 +703,23 @@ struct TCity
     QString AreaCode;
 };
 
-struct TUserInfo
-{
+struct TUserInfo {
     int Id;
     int Type;
 };
 
-struct TKindRef
-{
+struct TKindRef {
     int KindId;
     QString KindName;
 };
 
-struct TProducer
-{
+struct TProducer {
     int Id;
-    QString Prefix;              // letters of its serial numbers
+    QString Prefix; // letters of its serial numbers
     QList<TKindRef> Kinds[FamilyCount];
 };
 
-struct TScaleInfo
-{
+struct TScaleInfo {
     int Id;
     int Family;
     QString KindName;
@@ -715,40 +727,33 @@ struct TScaleInfo
     int ProducerId;
 };
 
-struct TCustomerInfo
-{
+struct TCustomerInfo {
     int Id = 0;
     QString Name;
-    const TCity* City = nullptr;
-    const TIndustry* Industry = nullptr;
+    const TCity *City = nullptr;
+    const TIndustry *Industry = nullptr;
     int AuthorId = 0;
     QList<int> ContactIds;
     QStringList ContactNames;
     QList<TScaleInfo> Scales;
 };
 
-struct TLegalPlan
-{
+struct TLegalPlan {
     int Type;
     QDate Start;
     QDateTime Stop;
 };
 
-class TDemoBuilder
-{
+class TDemoBuilder {
 public:
-    TDemoBuilder(TFbConnection& connection, const TDemoOptions& options,
-                 const std::function<void(const QString&)>& progress)
-        : Connection_(connection),
-          Options_(options),
-          Progress_(progress),
+    TDemoBuilder(TFbConnection &connection, const TDemoOptions &options,
+                 const std::function<void(const QString &)> &progress)
+        : Connection_(connection), Options_(options), Progress_(progress),
           Random_(0x7E3A11ULL ^ (quint64(options.Seed) << 20) ^ options.Seed),
           Today_(options.Today.isValid() ? options.Today : QDate::currentDate()),
-          Now_(options.Today.isValid() ? QDateTime(options.Today, QTime(12, 0))
-                                       : QDateTime::currentDateTime()),
+          Now_(options.Today.isValid() ? QDateTime(options.Today, QTime(12, 0)) : QDateTime::currentDateTime()),
           Tr_(connection, QStringLiteral("demo"))
-    {
-    }
+    {}
 
     TDemoSummary Run()
     {
@@ -795,7 +800,7 @@ public:
 private:
     static constexpr int CommitEvery = 5000; // rows per transaction
 
-    void Report(const QString& line)
+    void Report(const QString &line)
     {
         if (Progress_)
             Progress_(line);
@@ -807,11 +812,11 @@ private:
         RowsSinceCommit_ = 0;
     }
 
-    TFbParam P(TFbQuery& q, const char* name) { return q.ParamByName(QString::fromLatin1(name)); }
+    TFbParam P(TFbQuery &q, const char *name) { return q.ParamByName(QString::fromLatin1(name)); }
 
     // Runs an insert and counts its row; returns the new id when the
     // statement returns one.
-    int Insert(TFbQuery& q)
+    int Insert(TFbQuery &q)
     {
         q.Execute();
         ++Rows_;
@@ -819,8 +824,8 @@ private:
         return q.FieldCount() > 0 ? q.Field(0).AsInt() : 0;
     }
 
-    void SetText(TFbQuery& q, const char* name, const QString& value) { P(q, name).SetString(value); }
-    void SetId(TFbQuery& q, const char* name, int id)
+    void SetText(TFbQuery &q, const char *name, const QString &value) { P(q, name).SetString(value); }
+    void SetId(TFbQuery &q, const char *name, int id)
     {
         if (id > 0)
             P(q, name).SetInt(id);
@@ -834,13 +839,13 @@ private:
         return values.begin()[Random_.Weighted(weights)];
     }
 
-    QDateTime At(const QDate& day, int hour, int minute = 0) const { return QDateTime(day, QTime(hour, minute)); }
-    QDateTime WorkTime(const QDate& day) { return At(day, Random_.Range(7, 15), 15 * Random_.Below(4)); }
+    QDateTime At(const QDate &day, int hour, int minute = 0) const { return QDateTime(day, QTime(hour, minute)); }
+    QDateTime WorkTime(const QDate &day) { return At(day, Random_.Range(7, 15), 15 * Random_.Below(4)); }
     // An entry time no later than now
-    QDateTime NotAfterNow(const QDateTime& t) const { return t > Now_ ? Now_ : t; }
+    QDateTime NotAfterNow(const QDateTime &t) const { return t > Now_ ? Now_ : t; }
     // When a record of the given time was entered: up to maxDays before it,
     // and for the future in the last weeks before now.
-    QDateTime Entered(const QDateTime& when, int maxDays)
+    QDateTime Entered(const QDateTime &when, int maxDays)
     {
         const QDate base = when <= Now_ ? when.date() : Now_.date();
         QDateTime t = WorkTime(base.addDays(-Random_.Range(0, maxDays)));
@@ -860,10 +865,10 @@ private:
 
     void LoadCities()
     {
-        QHash<QString, const TLocationCity*> known;
-        for (const TLocationCountry& c : LocationCatalogue())
-            for (const TLocationRegion& r : c.Regions)
-                for (const TLocationCity& m : r.Cities)
+        QHash<QString, const TLocationCity *> known;
+        for (const TLocationCountry &c : LocationCatalogue())
+            for (const TLocationRegion &r : c.Regions)
+                for (const TLocationCity &m : r.Cities)
                     known.insert(QString::fromUtf8(c.Name) + QLatin1Char('|') + QString::fromUtf8(r.Name)
                                      + QLatin1Char('|') + QString::fromUtf8(m.Name),
                                  &m);
@@ -873,9 +878,10 @@ private:
                                        "JOIN KRAJE K ON K.ID = R.ID_KRAJ ORDER BY M.ID"));
         q.Open();
         while (q.Next()) {
-            TCity city{q.Field(0).AsInt(), q.Field(1).AsString(), q.Field(2).AsString(), q.Field(3).AsString(),
-                       QString(), QString()};
-            const TLocationCity* m =
+            TCity city{
+                q.Field(0).AsInt(), q.Field(1).AsString(), q.Field(2).AsString(), q.Field(3).AsString(), QString(),
+                QString()};
+            const TLocationCity *m =
                 known.value(city.Country + QLatin1Char('|') + city.Region + QLatin1Char('|') + city.Name);
             if (!m)
                 continue; // a city added by hand: no post code known
@@ -884,7 +890,7 @@ private:
             Cities_.append(city);
         }
         for (int i = 0; i < Cities_.size(); ++i) {
-            const TCity& c = Cities_.at(i);
+            const TCity &c = Cities_.at(i);
             if (c.Country == QLatin1String("Polska")) {
                 int region = RegionNames_.indexOf(c.Region);
                 if (region < 0) {
@@ -904,7 +910,7 @@ private:
     // A Polish city: the bigger regions and the regional capitals more often.
     int PickCityIn(int region)
     {
-        const QList<int>& cities = RegionCities_.at(region);
+        const QList<int> &cities = RegionCities_.at(region);
         if (cities.size() == 1 || Random_.Chance(35))
             return cities.first();
         if (Random_.Chance(50))
@@ -915,8 +921,7 @@ private:
     int PickRegion()
     {
         // mazowieckie, śląskie, wielkopolskie, małopolskie and dolnośląskie hold most firms
-        static const char* const busy[] = {"mazowieckie", "śląskie", "wielkopolskie", "małopolskie",
-                                           "dolnośląskie"};
+        static const char *const busy[] = {"mazowieckie", "śląskie", "wielkopolskie", "małopolskie", "dolnośląskie"};
         if (Random_.Chance(40)) {
             const int r = int(RegionNames_.indexOf(QString::fromUtf8(busy[Random_.Below(5)])));
             if (r >= 0)
@@ -925,7 +930,7 @@ private:
         return Random_.Below(int(RegionNames_.size()));
     }
 
-    const TCity& ForeignCity(const char* country)
+    const TCity &ForeignCity(const char *country)
     {
         const QList<int> list = ForeignCities_.value(QString::fromUtf8(country));
         if (list.isEmpty())
@@ -935,7 +940,7 @@ private:
 
     void PrepareStatements()
     {
-        auto make = [this](const char* sql) {
+        auto make = [this](const char *sql) {
             auto q = std::make_unique<TFbQuery>(Tr_);
             q->Prepare(QString::fromLatin1(sql));
             return q;
@@ -984,8 +989,8 @@ private:
     // Dictionaries: an entry that exists already (by the name's collation)
     // is used as it is.
     // ------------------------------------------------------------------
-    int EnsureNamed(const QString& table, const QString& name, const QStringList& columns = {},
-                    const QList<int>& values = {})
+    int EnsureNamed(const QString &table, const QString &name, const QStringList &columns = {},
+                    const QList<int> &values = {})
     {
         TFbQuery find(Tr_, QStringLiteral("SELECT ID FROM %1 WHERE NAZWA = :NAZWA").arg(table));
         find.ParamByName(QStringLiteral("NAZWA")).SetString(name);
@@ -994,7 +999,7 @@ private:
             return find.Field(0).AsInt();
         QString cols = QStringLiteral("NAZWA");
         QString vals = QStringLiteral(":NAZWA");
-        for (const QString& c : columns) {
+        for (const QString &c : columns) {
             cols += QStringLiteral(", ") + c;
             vals += QStringLiteral(", :") + c;
         }
@@ -1007,15 +1012,15 @@ private:
         return id;
     }
 
-    QList<int> EnsureAll(const QString& table, const QStringList& names)
+    QList<int> EnsureAll(const QString &table, const QStringList &names)
     {
         QList<int> ids;
-        for (const QString& n : names)
+        for (const QString &n : names)
             ids.append(EnsureNamed(table, n));
         return ids;
     }
 
-    int EnsureCapacity(const TCapacity& c)
+    int EnsureCapacity(const TCapacity &c)
     {
         const QString key = QStringLiteral("%1/%2/%3").arg(c.Grams[0]).arg(c.Grams[1]).arg(c.Grams[2]);
         if (CapacityIds_.contains(key))
@@ -1024,7 +1029,7 @@ private:
                                           "AND WARTOSC_3 = :C"));
         TFbQuery insert(Tr_, QStringLiteral("INSERT INTO WAGI_NOSNOSCI (WARTOSC, WARTOSC_2, WARTOSC_3) "
                                             "VALUES (:A, :B, :C) RETURNING ID"));
-        for (TFbQuery* q : {&find, &insert}) {
+        for (TFbQuery *q : {&find, &insert}) {
             q->ParamByName(QStringLiteral("A")).SetNumeric(TFbNumeric(c.Grams[0], 3));
             q->ParamByName(QStringLiteral("B")).SetNumeric(TFbNumeric(c.Grams[1], 3));
             q->ParamByName(QStringLiteral("C")).SetNumeric(TFbNumeric(c.Grams[2], 3));
@@ -1041,34 +1046,34 @@ private:
 
     void FillDictionaries()
     {
-        for (const TNamedIcon& t : CustomerTypes())
+        for (const TNamedIcon &t : CustomerTypes())
             CustomerTypeIds_.append(EnsureNamed(QStringLiteral("KLIENCI_TYPY"), QString::fromUtf8(t.Name),
                                                 {QStringLiteral("INDEX_IKONY")}, {t.Icon}));
         PositionIds_ = EnsureAll(QStringLiteral("STANOWISKA"), Positions());
         EnsureAll(QStringLiteral("SZANSE_ZRODLA"), SourceNames());
         EnsureAll(QStringLiteral("PLIKI_TYPY"), FileTypes());
-        for (const TEventStatusDef& s : EventStatuses())
+        for (const TEventStatusDef &s : EventStatuses())
             StatusIds_.append(EnsureNamed(QStringLiteral("ZDARZENIA_STATUSY"), QString::fromUtf8(s.Name),
                                           {QStringLiteral("INDEX_IKONY"), QStringLiteral("PRZYPOMNIENIE_DNI")},
                                           {s.Icon, s.RemindDays}));
-        for (const TEventTypeDef& t : EventTypes())
+        for (const TEventTypeDef &t : EventTypes())
             EventTypeIds_.append(EnsureNamed(QStringLiteral("ZDARZENIA_TYPY"), QString::fromUtf8(t.Name)));
-        for (const TServiceTypeDef& t : ServiceTypes())
+        for (const TServiceTypeDef &t : ServiceTypes())
             ServiceTypeIds_.append(EnsureNamed(QStringLiteral("WAGI_TYPY_SERWISU"), QString::fromUtf8(t.Name)));
-        for (const TLegalTypeDef& t : LegalTypes())
-            LegalTypeIds_.append(EnsureNamed(QStringLiteral("LEGALIZACJE_TYPY"), QString::fromUtf8(t.Name),
-                                             {QStringLiteral("ID_LEGALIZACJE_OKRESY"),
-                                              QStringLiteral("OKRES_WAZNOSCI_MIESIECY")},
-                                             {t.Period, t.Months}));
+        for (const TLegalTypeDef &t : LegalTypes())
+            LegalTypeIds_.append(
+                EnsureNamed(QStringLiteral("LEGALIZACJE_TYPY"), QString::fromUtf8(t.Name),
+                            {QStringLiteral("ID_LEGALIZACJE_OKRESY"), QStringLiteral("OKRES_WAZNOSCI_MIESIECY")},
+                            {t.Period, t.Months}));
         IndicatorIds_ = EnsureAll(QStringLiteral("WAGI_TYPY_MIERNIKOW"), IndicatorTypes());
         BuiltInDisplayId_ = EnsureNamed(QStringLiteral("WAGI_TYPY_MIERNIKOW"), BuiltInDisplay());
         ScaleStatusIds_ = EnsureAll(QStringLiteral("WAGI_STATUSY"), ScaleStatuses());
         AttributeIds_ = EnsureAll(QStringLiteral("ATRYBUTY"), Attributes());
         ColourIds_ = EnsureAll(QStringLiteral("WAGI_KOLORY"), Colours());
-        for (const TFamily& f : Families()) {
+        for (const TFamily &f : Families()) {
             SensorIds_.append(EnsureAll(QStringLiteral("WAGI_TYPY_CZUJNIKOW"), f.Sensors));
             QList<int> capacities;
-            for (const TCapacity& c : f.Capacities)
+            for (const TCapacity &c : f.Capacities)
                 capacities.append(EnsureCapacity(c));
             FamilyCapacityIds_.append(capacities);
         }
@@ -1121,8 +1126,8 @@ private:
                 if (female)
                     last = FemaleSurname(last);
                 if (attempt > 50) // thousands of users: a double-barrelled name
-                    last += QLatin1Char('-') + (female ? FemaleSurname(Random_.Pick(Surnames()))
-                                                       : Random_.Pick(Surnames()));
+                    last += QLatin1Char('-')
+                            + (female ? FemaleSurname(Random_.Pick(Surnames())) : Random_.Pick(Surnames()));
                 const QString key = last.toLower() + QLatin1Char('|') + first.toLower();
                 if (!pairs.contains(key)) {
                     pairs.insert(key);
@@ -1146,10 +1151,10 @@ private:
                 note = Random_.Pick(Words({"Serwisant - legalizacje i naprawy", "Serwisant - montaże wag samochodowych",
                                            "Serwisant - wagi sklepowe i laboratoryjne"}));
             } else {
-                note = Random_.Pick(Words({"Dział handlowy", "Biuro obsługi klienta", "Kierownik serwisu",
-                                           "Dział zamówień", ""}));
+                note = Random_.Pick(
+                    Words({"Dział handlowy", "Biuro obsługi klienta", "Kierownik serwisu", "Dział zamówień", ""}));
             }
-            TFbQuery& q = *QUser_;
+            TFbQuery &q = *QUser_;
             SetText(q, "IMIE", first);
             SetText(q, "NAZWISKO", last);
             SetText(q, "LOGIN", login);
@@ -1174,7 +1179,7 @@ private:
             Clerks_ = Office_;
     }
 
-    QList<int> PickUsers(const QList<int>& from, int count)
+    QList<int> PickUsers(const QList<int> &from, int count)
     {
         QList<int> chosen;
         count = std::min<int>(count, int(from.size()));
@@ -1189,9 +1194,9 @@ private:
     // ------------------------------------------------------------------
     // Parties
     // ------------------------------------------------------------------
-    QString UniqueName(const QString& base, const QString& form, const QString& city, QSet<QString>& taken)
+    QString UniqueName(const QString &base, const QString &form, const QString &city, QSet<QString> &taken)
     {
-        auto join = [&](const QString& middle) {
+        auto join = [&](const QString &middle) {
             QString name = base;
             if (!middle.isEmpty())
                 name += QLatin1Char(' ') + middle;
@@ -1219,7 +1224,7 @@ private:
         return nip;
     }
 
-    QString UniqueForeignVat(const QString& country, int digits)
+    QString UniqueForeignVat(const QString &country, int digits)
     {
         QString vat;
         do
@@ -1229,12 +1234,12 @@ private:
         return vat;
     }
 
-    static QString Domain(const QString& name)
+    static QString Domain(const QString &name)
     {
-        static const char* const forms[] = {" sp. z o.o.", " sp.j.", " sp. k.", " s.c.", " S.A.", " GmbH",
-                                            " s.r.o.", " Ltd"};
+        static const char *const forms[] = {" sp. z o.o.", " sp.j.", " sp. k.", " s.c.",
+                                            " S.A.",       " GmbH",  " s.r.o.", " Ltd"};
         QString base = name;
-        for (const char* f : forms)
+        for (const char *f : forms)
             base.remove(QString::fromLatin1(f), Qt::CaseInsensitive);
         QString latin = Latin(base);
         QString out;
@@ -1264,11 +1269,11 @@ private:
         return street;
     }
 
-    static QString Post(const TCity& city) { return city.PostCode + QLatin1Char(' ') + city.Name; }
+    static QString Post(const TCity &city) { return city.PostCode + QLatin1Char(' ') + city.Name; }
 
-    int AddAddress(int partyId, int type, const TCity& city, const QString& street, int contactId)
+    int AddAddress(int partyId, int type, const TCity &city, const QString &street, int contactId)
     {
-        TFbQuery& q = *QAddress_;
+        TFbQuery &q = *QAddress_;
         P(q, "ID_KLIENT").SetInt(partyId);
         P(q, "ID_TYP_ADRES").SetInt(type);
         P(q, "ID_MIASTO").SetInt(city.Id);
@@ -1279,11 +1284,11 @@ private:
         return Insert(q);
     }
 
-    int AddParty(int type, const QString& name, const QString& nip, const QString& regon, const QString& phone,
-                 const QString& fax, const QString& email, const QString& www, const QString& note, int custType,
-                 int authorId, const QDateTime& added)
+    int AddParty(int type, const QString &name, const QString &nip, const QString &regon, const QString &phone,
+                 const QString &fax, const QString &email, const QString &www, const QString &note, int custType,
+                 int authorId, const QDateTime &added)
     {
-        TFbQuery& q = *QParty_;
+        TFbQuery &q = *QParty_;
         P(q, "TYP").SetInt(type);
         SetText(q, "NAZWA", name);
         SetText(q, "NOTATKA", note);
@@ -1301,7 +1306,7 @@ private:
 
     void AddVisibility(int userId, int partyId)
     {
-        TFbQuery& q = *QVisibility_;
+        TFbQuery &q = *QVisibility_;
         P(q, "ID_UZYTKOWNIK").SetInt(userId);
         P(q, "ID_KLIENT").SetInt(partyId);
         Insert(q);
@@ -1313,27 +1318,26 @@ private:
     // ------------------------------------------------------------------
     void AddProducers()
     {
-        static const char* const polishForms[] = {"sp. z o.o.", "sp. z o.o.", "S.A.", "sp.j.", "sp. k."};
-        static const QStringList tech = Words({"Wago", "Tenso", "Metro", "Libra", "Pomiar", "Masa", "Kalib",
-                                               "Precyz", "Tara", "Netto", "Dyna", "Elektro", "Mech", "Waż"});
-        static const QStringList techEnd = Words({"tech", "met", "mar", "tron", "lab", "pol", "system", "serwis",
-                                                  "mex", "tronik", "mat", "bud"});
-        static const QStringList german = Words({"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer",
-                                                 "Wagner", "Becker", "Schulz", "Hoffmann", "Koch", "Richter",
-                                                 "Klein", "Wolf", "Neumann", "Schwarz", "Zimmermann", "Braun",
-                                                 "Hartmann", "Krüger"});
-        static const QStringList germanTrade = Words({"Wägetechnik", "Waagenbau", "Wiegesysteme",
-                                                      "Industriewaagen"});
-        static const QStringList czech = Words({"Novák", "Svoboda", "Novotný", "Dvořák", "Černý", "Procházka",
-                                                "Kučera", "Veselý", "Horák", "Němec"});
-        static const QStringList british = Words({"Smith", "Jones", "Taylor", "Brown", "Williams", "Wilson",
-                                                  "Johnson", "Davies", "Robinson", "Wright"});
+        static const char *const polishForms[] = {"sp. z o.o.", "sp. z o.o.", "S.A.", "sp.j.", "sp. k."};
+        static const QStringList tech = Words({"Wago", "Tenso", "Metro", "Libra", "Pomiar", "Masa", "Kalib", "Precyz",
+                                               "Tara", "Netto", "Dyna", "Elektro", "Mech", "Waż"});
+        static const QStringList techEnd =
+            Words({"tech", "met", "mar", "tron", "lab", "pol", "system", "serwis", "mex", "tronik", "mat", "bud"});
+        static const QStringList german =
+            Words({"Müller",  "Schmidt", "Schneider",  "Fischer", "Weber",    "Meyer", "Wagner",
+                   "Becker",  "Schulz",  "Hoffmann",   "Koch",    "Richter",  "Klein", "Wolf",
+                   "Neumann", "Schwarz", "Zimmermann", "Braun",   "Hartmann", "Krüger"});
+        static const QStringList germanTrade = Words({"Wägetechnik", "Waagenbau", "Wiegesysteme", "Industriewaagen"});
+        static const QStringList czech = Words(
+            {"Novák", "Svoboda", "Novotný", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec"});
+        static const QStringList british = Words(
+            {"Smith", "Jones", "Taylor", "Brown", "Williams", "Wilson", "Johnson", "Davies", "Robinson", "Wright"});
 
         const int count = std::max(3, Options_.Customers / 20);
         for (int i = 0; i < count; ++i) {
             const int origin = i < 3 ? 0 : Random_.Weighted({65, 20, 7, 8});
             QString base, form, nip, phone, domainEnd, street;
-            const TCity* city = nullptr;
+            const TCity *city = nullptr;
             switch (origin) {
             case 0: {
                 city = &Cities_.at(PickCityIn(PickRegion()));
@@ -1358,8 +1362,8 @@ private:
                 nip = UniqueForeignVat(QStringLiteral("DE"), 9);
                 phone = QStringLiteral("+49 %1 %2").arg(Random_.Range(30, 399)).arg(Digits(Random_, 7));
                 domainEnd = QStringLiteral(".de");
-                street = Random_.Pick(Words({"Industriestraße", "Gewerbestraße", "Bahnhofstraße", "Hauptstraße",
-                                             "Am Hafen"}))
+                street = Random_.Pick(
+                             Words({"Industriestraße", "Gewerbestraße", "Bahnhofstraße", "Hauptstraße", "Am Hafen"}))
                          + QLatin1Char(' ') + QString::number(Random_.Range(1, 120));
                 break;
             case 2:
@@ -1374,24 +1378,26 @@ private:
                 break;
             default:
                 city = &ForeignCity("Wielka Brytania");
-                base = Random_.Pick(british) + (Random_.Chance(50) ? QStringLiteral(" Weighing Systems")
-                                                                   : QStringLiteral(" Scales"));
+                base = Random_.Pick(british)
+                       + (Random_.Chance(50) ? QStringLiteral(" Weighing Systems") : QStringLiteral(" Scales"));
                 form = QStringLiteral("Ltd");
                 nip = UniqueForeignVat(QStringLiteral("GB"), 9);
                 phone = QStringLiteral("+44 %1 %2").arg(Random_.Range(113, 199)).arg(Digits(Random_, 7));
                 domainEnd = QStringLiteral(".co.uk");
                 street = QString::number(Random_.Range(1, 90)) + QLatin1Char(' ')
-                         + Random_.Pick(Words({"Station Road", "Mill Lane", "Church Street", "Park Road",
-                                               "Industrial Estate"}));
+                         + Random_.Pick(
+                             Words({"Station Road", "Mill Lane", "Church Street", "Park Road", "Industrial Estate"}));
                 break;
             }
             const QString name = UniqueName(base, form, city->Name, ProducerNames_);
             const QString domain = Domain(name) + domainEnd;
             const QDateTime added = At(Today_.addDays(-Random_.Range(1000, 3650)), 10);
-            const int id = AddParty(zorPartyType::Producer, name, nip, origin == 0 ? MakeRegon(Random_) : QString(), phone,
-                                    Random_.Chance(40) ? phone.left(phone.size() - 2) + Digits(Random_, 2) : QString(),
-                                    (Random_.Chance(50) ? QStringLiteral("biuro@") : QStringLiteral("info@")) + domain,
-                                    QStringLiteral("www.") + domain, QString(), zorSystemRow::StandardCustomerType, Random_.Pick(Clerks_), added);
+            const int id =
+                AddParty(zorPartyType::Producer, name, nip, origin == 0 ? MakeRegon(Random_) : QString(), phone,
+                         Random_.Chance(40) ? phone.left(phone.size() - 2) + Digits(Random_, 2) : QString(),
+                         (Random_.Chance(50) ? QStringLiteral("biuro@") : QStringLiteral("info@")) + domain,
+                         QStringLiteral("www.") + domain, QString(), zorSystemRow::StandardCustomerType,
+                         Random_.Pick(Clerks_), added);
             ++Summary_.Producers;
             AddAddress(id, zorAddressType::HeadOffice, *city, street, 0);
 
@@ -1412,16 +1418,17 @@ private:
             }
             QSet<QString> typeNames;
             for (int f : std::as_const(families)) {
-                const TFamily& family = Families().at(f);
+                const TFamily &family = Families().at(f);
                 const int types = Random_.Weighted({60, 30, 10}) + 1;
                 for (int t = 0; t < types; ++t) {
-                    QString typeName = QStringLiteral("%1-%2").arg(Random_.Pick(family.TypeCodes)).arg(Random_.Range(1, 9));
-                    static const char* const lines[] = {"", "", " Stal", " Inox", " Eko", " Profi"};
+                    QString typeName =
+                        QStringLiteral("%1-%2").arg(Random_.Pick(family.TypeCodes)).arg(Random_.Range(1, 9));
+                    static const char *const lines[] = {"", "", " Stal", " Inox", " Eko", " Profi"};
                     typeName += QString::fromUtf8(lines[Random_.Below(6)]);
                     if (typeNames.contains(typeName.toLower()))
                         continue;
                     typeNames.insert(typeName.toLower());
-                    TFbQuery& qt = *QScaleType_;
+                    TFbQuery &qt = *QScaleType_;
                     P(qt, "ID_PRODUCENT").SetInt(id);
                     SetText(qt, "NAZWA", typeName);
                     const int typeId = Insert(qt);
@@ -1434,7 +1441,7 @@ private:
                             kinds.append(k);
                     }
                     for (int k : std::as_const(kinds)) {
-                        TFbQuery& qk = *QScaleKind_;
+                        TFbQuery &qk = *QScaleKind_;
                         P(qk, "ID_TYP_WAGI").SetInt(typeId);
                         SetText(qk, "NAZWA", family.Kinds.at(k));
                         producer.Kinds[f].append({Insert(qk), family.Kinds.at(k)});
@@ -1449,7 +1456,7 @@ private:
         }
 
         // Limited users see the producers of the scales they deal with most.
-        for (const TUserInfo& u : std::as_const(Users_))
+        for (const TUserInfo &u : std::as_const(Users_))
             if (u.Type == 3)
                 for (int p = 0; p < std::min<int>(3, int(Producers_.size())); ++p)
                     AddVisibility(u.Id, Producers_.at(p).Id);
@@ -1458,10 +1465,10 @@ private:
     // ------------------------------------------------------------------
     // Customers
     // ------------------------------------------------------------------
-    QString CustomerName(const TIndustry& industry, const TCity& city)
+    QString CustomerName(const TIndustry &industry, const TCity &city)
     {
-        static const char* const smallForms[] = {"", "", "", "s.c.", "sp.j.", "sp. z o.o."};
-        static const char* const companyForms[] = {"sp. z o.o.", "sp. z o.o.", "S.A.", "sp. k."};
+        static const char *const smallForms[] = {"", "", "", "s.c.", "sp.j.", "sp. z o.o."};
+        static const char *const companyForms[] = {"sp. z o.o.", "sp. z o.o.", "S.A.", "sp. k."};
         const QString trade = QString::fromUtf8(industry.Name);
         QString base, form;
         const int pattern = industry.Style == NsPerson  ? Random_.Weighted({50, 50})
@@ -1498,9 +1505,9 @@ private:
 
     void AddCustomer()
     {
-        const TIndustry& industry = Industries().at(Random_.Below(int(Industries().size())));
+        const TIndustry &industry = Industries().at(Random_.Below(int(Industries().size())));
         const int region = PickRegion();
-        const TCity& city = Cities_.at(PickCityIn(region));
+        const TCity &city = Cities_.at(PickCityIn(region));
         TCustomerInfo c;
         c.City = &city;
         c.Industry = &industry;
@@ -1509,7 +1516,7 @@ private:
 
         // Visibility: one of the region's representatives, now and then two.
         QList<int> reps;
-        const QList<int>& regionReps = RegionReps_.at(region);
+        const QList<int> &regionReps = RegionReps_.at(region);
         if (!regionReps.isEmpty() && Random_.Chance(85)) {
             reps.append(Random_.Pick(regionReps));
             if (regionReps.size() > 1 && Random_.Chance(10)) {
@@ -1526,15 +1533,15 @@ private:
             typeIndex = FarmType;
         const int customerType = typeIndex >= 0 ? CustomerTypeIds_.at(typeIndex) : 1;
         const QString phone = Random_.Chance(55) ? LandlinePhone(Random_, city.AreaCode) : MobilePhone(Random_);
-        static const char* const mailboxes[] = {"biuro", "kontakt", "sekretariat", "info", "firma"};
+        static const char *const mailboxes[] = {"biuro", "kontakt", "sekretariat", "info", "firma"};
         const QDateTime added = WorkTime(Today_.addDays(-Random_.Range(60, 3650)));
-        c.Id = AddParty(zorPartyType::Customer, c.Name, UniqueNip(), Random_.Chance(70) ? MakeRegon(Random_) : QString(), phone,
-                        Random_.Chance(20) ? LandlinePhone(Random_, city.AreaCode) : QString(),
-                        Random_.Chance(85) ? QString::fromLatin1(mailboxes[Random_.Below(5)]) + QLatin1Char('@') + domain
-                                           : QString(),
-                        Random_.Chance(50) ? QStringLiteral("www.") + domain : QString(),
-                        Random_.Chance(25) ? Random_.Pick(CustomerNotes()) : QString(), customerType, c.AuthorId,
-                        added);
+        c.Id =
+            AddParty(zorPartyType::Customer, c.Name, UniqueNip(), Random_.Chance(70) ? MakeRegon(Random_) : QString(),
+                     phone, Random_.Chance(20) ? LandlinePhone(Random_, city.AreaCode) : QString(),
+                     Random_.Chance(85) ? QString::fromLatin1(mailboxes[Random_.Below(5)]) + QLatin1Char('@') + domain
+                                        : QString(),
+                     Random_.Chance(50) ? QStringLiteral("www.") + domain : QString(),
+                     Random_.Chance(25) ? Random_.Pick(CustomerNotes()) : QString(), customerType, c.AuthorId, added);
         ++Summary_.Customers;
         const QString officeStreet = Street();
         AddAddress(c.Id, zorAddressType::HeadOffice, city, officeStreet, 0);
@@ -1552,16 +1559,17 @@ private:
             if (people.contains(key))
                 continue;
             people.insert(key);
-            TFbQuery& q = *QContact_;
+            TFbQuery &q = *QContact_;
             P(q, "ID_KLIENT").SetInt(c.Id);
             SetText(q, "IMIE", first);
             SetText(q, "NAZWISKO", last);
             P(q, "ID_STANOWISKO").SetInt(Random_.Pick(PositionIds_));
             SetText(q, "TELEFON_1", MobilePhone(Random_));
             SetText(q, "TELEFON_2", Random_.Chance(20) ? LandlinePhone(Random_, city.AreaCode) : QString());
-            SetText(q, "EMAIL", Random_.Chance(70) ? Latin(first.left(1)) + QLatin1Char('.') + Latin(last)
-                                                         + QLatin1Char('@') + domain
-                                                   : QString());
+            SetText(q, "EMAIL",
+                    Random_.Chance(70)
+                        ? Latin(first.left(1)) + QLatin1Char('.') + Latin(last) + QLatin1Char('@') + domain
+                        : QString());
             SetText(q, "NOTATKA", Random_.Chance(15) ? QString::fromUtf8("Dostępny w godzinach 8-14.") : QString());
             c.ContactIds.append(Insert(q));
             c.ContactNames.append(first + QLatin1Char(' ') + last);
@@ -1572,9 +1580,8 @@ private:
         // row of its own (the scale window edits it as part of the scale);
         // scales at one place get the same street and town.
         const int scales = Random_.Weighted({12, 30, 25, 15, 10, 5, 1, 1, 1});
-        struct TSite
-        {
-            const TCity* City;
+        struct TSite {
+            const TCity *City;
             QString Street;
             int ContactId;
         };
@@ -1583,14 +1590,16 @@ private:
             const int siteCount = std::min(scales, Random_.Weighted({70, 22, 8}) + 1);
             for (int s = 0; s < siteCount; ++s) {
                 const bool atOffice = s == 0 && Random_.Chance(50);
-                const TCity* siteCity = atOffice || Random_.Chance(60) ? &city : &Cities_.at(PickCityIn(region));
+                const TCity *siteCity = atOffice || Random_.Chance(60) ? &city : &Cities_.at(PickCityIn(region));
                 const int contact = !c.ContactIds.isEmpty() && Random_.Chance(30) ? Random_.Pick(c.ContactIds) : 0;
                 sites.append({siteCity, atOffice ? officeStreet : Street(), contact});
             }
         }
         for (int s = 0; s < scales; ++s) {
-            const TSite& site = sites.at(s % sites.size());
-            AddScale(c, industry, AddAddress(c.Id, zorAddressType::ScaleInstallation, *site.City, site.Street, site.ContactId), added.date());
+            const TSite &site = sites.at(s % sites.size());
+            AddScale(c, industry,
+                     AddAddress(c.Id, zorAddressType::ScaleInstallation, *site.City, site.Street, site.ContactId),
+                     added.date());
         }
 
         AddPlainEvents(c);
@@ -1599,7 +1608,7 @@ private:
     // ------------------------------------------------------------------
     // Scales and their records
     // ------------------------------------------------------------------
-    static QDateTime Expiry(const QDate& start, const TLegalTypeDef& type)
+    static QDateTime Expiry(const QDate &start, const TLegalTypeDef &type)
     {
         const QDate e = start.addMonths(type.Months);
         switch (type.Period) {
@@ -1613,7 +1622,7 @@ private:
 
     // The verifications of one scale, oldest first; may move the completion
     // day back so that the first verification follows it.
-    QList<TLegalPlan> PlanLegal(int family, QDate& completion)
+    QList<TLegalPlan> PlanLegal(int family, QDate &completion)
     {
         QList<TLegalPlan> plan;
         // Expiry of the latest verification: some ran out, some run out
@@ -1645,20 +1654,20 @@ private:
             if (plan.first().Start.toJulianDay() - completion.toJulianDay() <= 60)
                 plan.first().Type = LgFirst;
         }
-        for (TLegalPlan& p : plan)
+        for (TLegalPlan &p : plan)
             p.Stop = Expiry(p.Start, LegalTypes().at(p.Type));
         return plan;
     }
 
-    QString OrderNumber(const char* series, const QDate& day)
+    QString OrderNumber(const char *series, const QDate &day)
     {
         return QStringLiteral("%1 %2/%3").arg(QLatin1String(series)).arg(Random_.Range(1, 2400)).arg(day.year());
     }
 
-    int AddRecordEvent(int type, int status, const QDateTime& when, const QString& text, const QString& order,
-                       int scaleId, const QDateTime& entered)
+    int AddRecordEvent(int type, int status, const QDateTime &when, const QString &text, const QString &order,
+                       int scaleId, const QDateTime &entered)
     {
-        TFbQuery& q = *QEvent_;
+        TFbQuery &q = *QEvent_;
         P(q, "ID_TYP").SetInt(type);
         P(q, "ID_STATUS").SetInt(status);
         P(q, "ID_KONTAKT").SetNull();
@@ -1677,7 +1686,7 @@ private:
 
     void LinkEventUser(int eventId, int userId)
     {
-        TFbQuery& q = *QEventUser_;
+        TFbQuery &q = *QEventUser_;
         P(q, "ID_ZDARZENIE").SetInt(eventId);
         P(q, "ID_UZYTKOWNIK").SetInt(userId);
         Insert(q);
@@ -1686,7 +1695,7 @@ private:
 
     void LinkEventScale(int eventId, int scaleId)
     {
-        TFbQuery& q = *QEventScale_;
+        TFbQuery &q = *QEventScale_;
         P(q, "ID_ZDARZENIE").SetInt(eventId);
         P(q, "ID_WAGA").SetInt(scaleId);
         Insert(q);
@@ -1695,16 +1704,17 @@ private:
 
     void LinkEventParty(int eventId, int partyId)
     {
-        TFbQuery& q = *QEventParty_;
+        TFbQuery &q = *QEventParty_;
         P(q, "ID_ZDARZENIE").SetInt(eventId);
         P(q, "ID_KLIENT").SetInt(partyId);
         Insert(q);
         ++Summary_.EventCustomers;
     }
 
-    QString SerialNumber(const TProducer& producer, const QDate& completion)
+    QString SerialNumber(const TProducer &producer, const QDate &completion)
     {
-        const QString head = producer.Prefix + QStringLiteral("%1").arg(completion.year() % 100, 2, 10, QLatin1Char('0'));
+        const QString head =
+            producer.Prefix + QStringLiteral("%1").arg(completion.year() % 100, 2, 10, QLatin1Char('0'));
         QString serial = head + Digits(Random_, 5);
         while (Serials_.contains(serial))
             serial = head + Digits(Random_, 6);
@@ -1712,24 +1722,24 @@ private:
         return serial;
     }
 
-    void AddScale(TCustomerInfo& c, const TIndustry& industry, int siteId, const QDate& customerAdded)
+    void AddScale(TCustomerInfo &c, const TIndustry &industry, int siteId, const QDate &customerAdded)
     {
         int familyIndex = Random_.Chance(75) ? industry.Families.at(Random_.Skewed(int(industry.Families.size())))
                                              : Random_.Below(FamilyCount);
         if (ProducersOf_[familyIndex].isEmpty())
             familyIndex = industry.Families.first();
-        const TFamily& family = Families().at(familyIndex);
-        const QList<int>& makers = ProducersOf_[familyIndex];
-        const TProducer& producer = Producers_.at(makers.at(Random_.Skewed(int(makers.size()))));
-        const TKindRef& kind = Random_.Pick(producer.Kinds[familyIndex]);
+        const TFamily &family = Families().at(familyIndex);
+        const QList<int> &makers = ProducersOf_[familyIndex];
+        const TProducer &producer = Producers_.at(makers.at(Random_.Skewed(int(makers.size()))));
+        const TKindRef &kind = Random_.Pick(producer.Kinds[familyIndex]);
         const int capacityIndex = Random_.Below(int(family.Capacities.size()));
 
         // Completion: between the customer's first entry and a few weeks
         // ago; a few scales are still being made.
         const bool planned = Random_.Chance(4);
-        const int span = std::max<qint64>(21, customerAdded.daysTo(Today_)) ;
-        QDate completion = planned ? Today_.addDays(Random_.Range(5, 45))
-                                   : Today_.addDays(-Random_.Range(20, std::max(21, span)));
+        const int span = std::max<qint64>(21, customerAdded.daysTo(Today_));
+        QDate completion =
+            planned ? Today_.addDays(Random_.Range(5, 45)) : Today_.addDays(-Random_.Range(20, std::max(21, span)));
         QList<TLegalPlan> legal;
         if (!planned && Random_.Chance(family.LegalShare))
             legal = PlanLegal(familyIndex, completion);
@@ -1740,24 +1750,25 @@ private:
         else
             status = Random_.Weighted({85, 5, 5, 5}); // ScInUse, ScRepair, ScRetired, ScStock
 
-        TFbQuery& q = *QScale_;
+        TFbQuery &q = *QScale_;
         P(q, "ID_KLIENT").SetInt(c.Id);
         P(q, "ID_PRODUCENT").SetInt(producer.Id);
         P(q, "ID_RODZAJ").SetInt(kind.KindId);
         P(q, "ID_NOSNOSC").SetInt(FamilyCapacityIds_.at(familyIndex).at(capacityIndex));
         const int sensor = Random_.Below(int(family.Sensors.size()));
         P(q, "ID_TYP_CZUJNIKA").SetInt(SensorIds_.at(familyIndex).at(sensor));
-        P(q, "ID_TYP_MIERNIKA").SetInt(family.OwnDisplay && Random_.Chance(70) ? BuiltInDisplayId_
-                                                                                : Random_.Pick(IndicatorIds_));
+        P(q, "ID_TYP_MIERNIKA")
+            .SetInt(family.OwnDisplay && Random_.Chance(70) ? BuiltInDisplayId_ : Random_.Pick(IndicatorIds_));
         P(q, "ID_STATUS").SetInt(ScaleStatusIds_.at(status));
         P(q, "ID_ADRES").SetInt(siteId);
         SetId(q, "ID_KONTAKT", !c.ContactIds.isEmpty() && Random_.Chance(40) ? Random_.Pick(c.ContactIds) : 0);
         QString symbol;
         if (Random_.Chance(80))
-            symbol = Random_.Chance(50) ? QStringLiteral("ZT %1/%2").arg(Random_.Range(1, 250)).arg(Random_.Range(1998, 2009))
-                                        : QStringLiteral("PL %1 %2")
-                                              .arg(Random_.Range(4, 23), 2, 10, QLatin1Char('0'))
-                                              .arg(Random_.Range(1, 150), 3, 10, QLatin1Char('0'));
+            symbol = Random_.Chance(50)
+                         ? QStringLiteral("ZT %1/%2").arg(Random_.Range(1, 250)).arg(Random_.Range(1998, 2009))
+                         : QStringLiteral("PL %1 %2")
+                               .arg(Random_.Range(4, 23), 2, 10, QLatin1Char('0'))
+                               .arg(Random_.Range(1, 150), 3, 10, QLatin1Char('0'));
         SetText(q, "SYMBOL", symbol);
         SetText(q, "NR_SERYJNY", SerialNumber(producer, completion));
         P(q, "LICZBA_CZUJNIKOW").SetInt(Random_.Pick(family.SensorCounts.at(sensor)));
@@ -1767,8 +1778,8 @@ private:
         P(q, "DATA_DODANIA").SetDateTime(NotAfterNow(At(completion.addDays(-Random_.Range(0, 30)), 10)));
         const int scaleId = Insert(q);
         ++Summary_.Scales;
-        c.Scales.append({scaleId, familyIndex, kind.KindName,
-                         CapacityText(family.Capacities.at(capacityIndex)), producer.Id});
+        c.Scales.append(
+            {scaleId, familyIndex, kind.KindName, CapacityText(family.Capacities.at(capacityIndex)), producer.Id});
 
         // Attributes
         const int attributes = Random_.Weighted({35, 35, 20, 10});
@@ -1778,7 +1789,7 @@ private:
             if (chosen.contains(a))
                 continue;
             chosen.append(a);
-            TFbQuery& qa = *QScaleAttribute_;
+            TFbQuery &qa = *QScaleAttribute_;
             P(qa, "ID_WAGA").SetInt(scaleId);
             P(qa, "ID_ATRYBUT").SetInt(a);
             Insert(qa);
@@ -1789,14 +1800,14 @@ private:
         if (Random_.Chance(family.ProductionShare)) {
             const QDate start = completion.addDays(-Random_.Range(12, 45));
             const QDate end = start.addDays(Random_.Range(3, 10));
-            TFbQuery& qp = *QProduction_;
+            TFbQuery &qp = *QProduction_;
             P(qp, "ID_WAGA").SetInt(scaleId);
             P(qp, "ID_KOLOR").SetInt(Random_.Pick(ColourIds_));
             P(qp, "START").SetDateTime(At(start, 7));
             P(qp, "STOP").SetDateTime(At(end, 15));
             SetText(qp, "NUMER", OrderNumber("ZP", start));
-            SetText(qp, "NOTATKA", Random_.Chance(30) ? QString::fromUtf8("Pomost wzmocniony, dodatkowe najazdy.")
-                                                      : QString());
+            SetText(qp, "NOTATKA",
+                    Random_.Chance(30) ? QString::fromUtf8("Pomost wzmocniony, dodatkowe najazdy.") : QString());
             P(qp, "ID_AUTOR").SetInt(Random_.Pick(Clerks_));
             P(qp, "DATA_AUTOR").SetDateTime(NotAfterNow(At(end, 15)));
             Insert(qp);
@@ -1811,7 +1822,7 @@ private:
             const int eventId = AddRecordEvent(
                 zorEventType::Installation, status2, when, Random_.Pick(InstallDescriptions()),
                 Random_.Chance(60) ? OrderNumber("ZK", completion) : QString(), scaleId, Entered(when, 20));
-            TFbQuery& qi = *QInstall_;
+            TFbQuery &qi = *QInstall_;
             P(qi, "ID_WAGA").SetInt(scaleId);
             P(qi, "ID_ZDARZENIE").SetInt(eventId);
             P(qi, "DATA_MONTAZU").SetDateTime(when);
@@ -1825,14 +1836,13 @@ private:
 
         // Legal verifications: the latest one open, the earlier ones ended.
         for (int k = 0; k < legal.size(); ++k) {
-            const TLegalPlan& p = legal.at(k);
+            const TLegalPlan &p = legal.at(k);
             const bool latest = k == legal.size() - 1;
-            const int status2 = !latest ? StDone
-                                        : (Random_.Chance(60) ? StToDo : StatusIds_.at(StRemind30));
-            const int eventId = AddRecordEvent(
-                zorEventType::LegalVerification, status2, p.Stop, Random_.Pick(LegalDescriptions()),
-                Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
-            TFbQuery& ql = *QLegal_;
+            const int status2 = !latest ? StDone : (Random_.Chance(60) ? StToDo : StatusIds_.at(StRemind30));
+            const int eventId =
+                AddRecordEvent(zorEventType::LegalVerification, status2, p.Stop, Random_.Pick(LegalDescriptions()),
+                               Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
+            TFbQuery &ql = *QLegal_;
             P(ql, "ID_WAGA").SetInt(scaleId);
             P(ql, "ID_ZDARZENIE").SetInt(eventId);
             P(ql, "ID_TYP").SetInt(LegalTypeIds_.at(p.Type));
@@ -1862,14 +1872,14 @@ private:
                 if (day < Today_)
                     status2 = Random_.Chance(90) ? StDone : StatusIds_.at(StInProgress);
                 else
-                    status2 = Pick({StToDo, StatusIds_.at(StInProgress), StatusIds_.at(StPostponed),
-                                    StatusIds_.at(StWaitParts)},
-                                   {55, 20, 15, 10});
+                    status2 = Pick(
+                        {StToDo, StatusIds_.at(StInProgress), StatusIds_.at(StPostponed), StatusIds_.at(StWaitParts)},
+                        {55, 20, 15, 10});
                 const QDateTime when = WorkTime(day);
                 const int eventId = AddRecordEvent(
                     zorEventType::Service, status2, when, Random_.Pick(ServiceTypes().at(typeIndex).Descriptions),
                     Random_.Chance(60) ? OrderNumber("ZS", day) : QString(), scaleId, Entered(when, 14));
-                TFbQuery& qs = *QService_;
+                TFbQuery &qs = *QService_;
                 P(qs, "ID_WAGA").SetInt(scaleId);
                 P(qs, "ID_ZDARZENIE").SetInt(eventId);
                 P(qs, "ID_TYP").SetInt(ServiceTypeIds_.at(typeIndex));
@@ -1883,11 +1893,11 @@ private:
     // ------------------------------------------------------------------
     // Plain events of a customer
     // ------------------------------------------------------------------
-    void AddPlainEvents(const TCustomerInfo& c)
+    void AddPlainEvents(const TCustomerInfo &c)
     {
         const int count = Random_.Weighted({5, 12, 22, 25, 18, 11, 7});
         QList<int> weights;
-        for (const TEventTypeDef& t : EventTypes())
+        for (const TEventTypeDef &t : EventTypes())
             weights.append(t.Weight);
         int totalWeight = 0;
         for (int w : std::as_const(weights))
@@ -1899,24 +1909,23 @@ private:
                 r -= weights.at(typeIndex);
                 ++typeIndex;
             }
-            const TEventTypeDef& type = EventTypes().at(typeIndex);
+            const TEventTypeDef &type = EventTypes().at(typeIndex);
             const QDate day = Today_.addDays(Random_.Range(-120, 60));
             const QDateTime when = WorkTime(day);
             int status;
             if (day < Today_)
-                status = Pick({StDone, StToDo, StatusIds_.at(StInProgress), StatusIds_.at(StWaitCustomer)},
-                              {82, 6, 7, 5});
+                status =
+                    Pick({StDone, StToDo, StatusIds_.at(StInProgress), StatusIds_.at(StWaitCustomer)}, {82, 6, 7, 5});
             else
-                status = Pick({StToDo, StatusIds_.at(StInProgress), StatusIds_.at(StPostponed),
-                               StatusIds_.at(StWaitParts)},
-                              {60, 20, 12, 8});
+                status =
+                    Pick({StToDo, StatusIds_.at(StInProgress), StatusIds_.at(StPostponed), StatusIds_.at(StWaitParts)},
+                         {60, 20, 12, 8});
 
-            const TScaleInfo* scale = nullptr;
+            const TScaleInfo *scale = nullptr;
             if (!c.Scales.isEmpty() && Random_.Chance(typeIndex == 4 ? 90 : 35))
                 scale = &c.Scales.at(Random_.Below(int(c.Scales.size())));
-            const int contactIndex = !c.ContactIds.isEmpty() && Random_.Chance(50)
-                                         ? Random_.Below(int(c.ContactIds.size()))
-                                         : -1;
+            const int contactIndex =
+                !c.ContactIds.isEmpty() && Random_.Chance(50) ? Random_.Below(int(c.ContactIds.size())) : -1;
             // Without a scale the event speaks of a new one of the kind the
             // firm buys; a text naming a person needs a contact person.
             QString kind, capacity;
@@ -1924,12 +1933,12 @@ private:
                 kind = scale->KindName.toLower();
                 capacity = scale->Capacity;
             } else {
-                const TFamily& family = Families().at(c.Industry->Families.first());
+                const TFamily &family = Families().at(c.Industry->Families.first());
                 kind = Random_.Pick(family.Kinds).toLower();
                 capacity = CapacityText(Random_.Pick(family.Capacities));
             }
             QStringList texts;
-            for (const QString& t : type.Descriptions)
+            for (const QString &t : type.Descriptions)
                 if (contactIndex >= 0 || !t.contains(QLatin1String("%3")))
                     texts.append(t);
             QString text = Random_.Pick(texts);
@@ -1939,7 +1948,7 @@ private:
                 .replace(QLatin1String("%3"), person)
                 .replace(QLatin1String("%4"), c.City->Name);
 
-            TFbQuery& q = *QEvent_;
+            TFbQuery &q = *QEvent_;
             P(q, "ID_TYP").SetInt(EventTypeIds_.at(typeIndex));
             P(q, "ID_STATUS").SetInt(status);
             SetId(q, "ID_KONTAKT", contactIndex >= 0 ? c.ContactIds.at(contactIndex) : 0);
@@ -1969,9 +1978,9 @@ private:
         }
     }
 
-    TFbConnection& Connection_;
+    TFbConnection &Connection_;
     TDemoOptions Options_;
-    std::function<void(const QString&)> Progress_;
+    std::function<void(const QString &)> Progress_;
     TRandom Random_;
     QDate Today_;
     QDateTime Now_;
@@ -1980,21 +1989,20 @@ private:
     qint64 Rows_ = 0;
     int RowsSinceCommit_ = 0;
 
-    std::unique_ptr<TFbQuery> QUser_, QParty_, QAddress_, QContact_, QVisibility_, QScaleType_, QScaleKind_,
-        QScale_, QScaleAttribute_, QEvent_, QEventUser_, QEventScale_, QEventParty_, QLegal_, QService_,
-        QInstall_, QProduction_;
+    std::unique_ptr<TFbQuery> QUser_, QParty_, QAddress_, QContact_, QVisibility_, QScaleType_, QScaleKind_, QScale_,
+        QScaleAttribute_, QEvent_, QEventUser_, QEventScale_, QEventParty_, QLegal_, QService_, QInstall_, QProduction_;
 
     QList<TCity> Cities_;
     QStringList RegionNames_;
-    QList<QList<int>> RegionCities_;     // indexes into Cities_
+    QList<QList<int>> RegionCities_; // indexes into Cities_
     QHash<QString, QList<int>> ForeignCities_;
-    QList<QList<int>> RegionReps_;       // limited users per region
+    QList<QList<int>> RegionReps_; // limited users per region
 
     QList<TUserInfo> Users_;
     QList<int> Office_, Clerks_, Technicians_;
 
-    QList<int> CustomerTypeIds_, PositionIds_, StatusIds_, EventTypeIds_, ServiceTypeIds_, LegalTypeIds_,
-        IndicatorIds_, ScaleStatusIds_, AttributeIds_, ColourIds_;
+    QList<int> CustomerTypeIds_, PositionIds_, StatusIds_, EventTypeIds_, ServiceTypeIds_, LegalTypeIds_, IndicatorIds_,
+        ScaleStatusIds_, AttributeIds_, ColourIds_;
     int BuiltInDisplayId_ = 0;
     QList<QList<int>> SensorIds_, FamilyCapacityIds_;
     QHash<QString, int> CapacityIds_;
@@ -2009,7 +2017,7 @@ private:
 qint64 TDemoSummary::Rows() const
 {
     qint64 rows = 0;
-    for (const auto& c : Counts())
+    for (const auto &c : Counts())
         rows += c.second;
     return rows;
 }
@@ -2041,8 +2049,8 @@ QList<QPair<QString, qint64>> TDemoSummary::Counts() const
     };
 }
 
-TDemoSummary FillDemoData(TFbConnection& connection, const TDemoOptions& options,
-                          const std::function<void(const QString&)>& progress)
+TDemoSummary FillDemoData(TFbConnection &connection, const TDemoOptions &options,
+                          const std::function<void(const QString &)> &progress)
 {
     TDemoBuilder builder(connection, options, progress);
     return builder.Run();

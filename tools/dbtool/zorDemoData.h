@@ -19,8 +19,7 @@
 
 class TFbConnection;
 
-struct TDemoOptions
-{
+struct TDemoOptions {
     int Customers = 50;
     quint32 Seed = 1;
     // The day the data is arranged around; an invalid date means today.
@@ -29,12 +28,11 @@ struct TDemoOptions
 
 // Rows inserted, by kind. Events counts the plain events, RecordEvents
 // the events behind legal verification, service and installation records.
-struct TDemoSummary
-{
-    int Cities = 0;               // cities inserted on the way (0 when present)
-    int DictionaryRows = 0;       // rows added to the dictionaries
+struct TDemoSummary {
+    int Cities = 0;         // cities inserted on the way (0 when present)
+    int DictionaryRows = 0; // rows added to the dictionaries
     int Users = 0;
-    int VisibilityLinks = 0;      // UZYTKOWNICY_KLIENCI
+    int VisibilityLinks = 0; // UZYTKOWNICY_KLIENCI
     int Producers = 0;
     int ScaleTypes = 0;
     int ScaleKinds = 0;
@@ -69,5 +67,5 @@ struct TDemoSummary
 // work is committed every few thousand rows, so that a failure (TFbError,
 // after a rollback of the open batch) leaves the batches committed before
 // it in the database. progress receives a short line now and then.
-TDemoSummary FillDemoData(TFbConnection& connection, const TDemoOptions& options,
-                          const std::function<void(const QString&)>& progress = {});
+TDemoSummary FillDemoData(TFbConnection &connection, const TDemoOptions &options,
+                          const std::function<void(const QString &)> &progress = {});

@@ -7,32 +7,21 @@
 
 #include <QString>
 
-const QList<TLocationCountry>& LocationCatalogue()
+const QList<TLocationCountry> &LocationCatalogue()
 {
     static const QList<TLocationCountry> catalogue = {
         {"Polska",
          {
-             {"dolnośląskie",
-              {{"Wrocław", "50-101", "71"},
-               {"Wałbrzych", "58-300", "74"},
-               {"Legnica", "59-220", "76"},
-               {"Jelenia Góra", "58-500", "75"},
-               {"Lubin", "59-300", "76"},
-               {"Głogów", "67-200", "76"},
-               {"Świdnica", "58-100", "74"},
-               {"Bolesławiec", "59-700", "75"},
-               {"Oleśnica", "56-400", "71"},
-               {"Dzierżoniów", "58-200", "74"},
-               {"Oława", "55-200", "71"},
-               {"Zgorzelec", "59-900", "75"},
-               {"Kłodzko", "57-300", "74"},
-               {"Polkowice", "59-100", "76"},
-               {"Środa Śląska", "55-300", "71"},
-               {"Trzebnica", "55-100", "71"},
-               {"Strzegom", "58-150", "74"},
-               {"Ząbkowice Śląskie", "57-200", "74"},
-               {"Jawor", "59-400", "76"},
-               {"Kamienna Góra", "58-400", "75"}}},
+             {"dolnośląskie", {{"Wrocław", "50-101", "71"},      {"Wałbrzych", "58-300", "74"},
+                               {"Legnica", "59-220", "76"},      {"Jelenia Góra", "58-500", "75"},
+                               {"Lubin", "59-300", "76"},        {"Głogów", "67-200", "76"},
+                               {"Świdnica", "58-100", "74"},     {"Bolesławiec", "59-700", "75"},
+                               {"Oleśnica", "56-400", "71"},     {"Dzierżoniów", "58-200", "74"},
+                               {"Oława", "55-200", "71"},        {"Zgorzelec", "59-900", "75"},
+                               {"Kłodzko", "57-300", "74"},      {"Polkowice", "59-100", "76"},
+                               {"Środa Śląska", "55-300", "71"}, {"Trzebnica", "55-100", "71"},
+                               {"Strzegom", "58-150", "74"},     {"Ząbkowice Śląskie", "57-200", "74"},
+                               {"Jawor", "59-400", "76"},        {"Kamienna Góra", "58-400", "75"}}},
              {"kujawsko-pomorskie",
               {{"Bydgoszcz", "85-001", "52"},
                {"Toruń", "87-100", "56"},
@@ -106,26 +95,13 @@ const QList<TLocationCountry>& LocationCatalogue()
                {"Opoczno", "26-300", "44"},
                {"Łęczyca", "99-100", "24"}}},
              {"małopolskie",
-              {{"Kraków", "31-001", "12"},
-               {"Tarnów", "33-100", "14"},
-               {"Nowy Sącz", "33-300", "18"},
-               {"Oświęcim", "32-600", "33"},
-               {"Chrzanów", "32-500", "32"},
-               {"Olkusz", "32-300", "32"},
-               {"Nowy Targ", "34-400", "18"},
-               {"Bochnia", "32-700", "14"},
-               {"Gorlice", "38-300", "18"},
-               {"Zakopane", "34-500", "18"},
-               {"Skawina", "32-050", "12"},
-               {"Andrychów", "34-120", "33"},
-               {"Wadowice", "34-100", "33"},
-               {"Wieliczka", "32-020", "12"},
-               {"Myślenice", "32-400", "12"},
-               {"Trzebinia", "32-540", "32"},
-               {"Brzesko", "32-800", "14"},
-               {"Limanowa", "34-600", "18"},
-               {"Niepołomice", "32-005", "12"},
-               {"Miechów", "32-200", "41"}}},
+              {{"Kraków", "31-001", "12"},      {"Tarnów", "33-100", "14"},    {"Nowy Sącz", "33-300", "18"},
+               {"Oświęcim", "32-600", "33"},    {"Chrzanów", "32-500", "32"},  {"Olkusz", "32-300", "32"},
+               {"Nowy Targ", "34-400", "18"},   {"Bochnia", "32-700", "14"},   {"Gorlice", "38-300", "18"},
+               {"Zakopane", "34-500", "18"},    {"Skawina", "32-050", "12"},   {"Andrychów", "34-120", "33"},
+               {"Wadowice", "34-100", "33"},    {"Wieliczka", "32-020", "12"}, {"Myślenice", "32-400", "12"},
+               {"Trzebinia", "32-540", "32"},   {"Brzesko", "32-800", "14"},   {"Limanowa", "34-600", "18"},
+               {"Niepołomice", "32-005", "12"}, {"Miechów", "32-200", "41"}}},
              {"mazowieckie",
               {{"Warszawa", "00-001", "22"},
                {"Radom", "26-600", "48"},
@@ -224,30 +200,14 @@ const QList<TLocationCountry>& LocationCatalogue()
                {"Puck", "84-100", "58"},
                {"Sztum", "82-400", "55"}}},
              {"śląskie",
-              {{"Katowice", "40-001", "32"},
-               {"Częstochowa", "42-200", "34"},
-               {"Sosnowiec", "41-200", "32"},
-               {"Gliwice", "44-100", "32"},
-               {"Zabrze", "41-800", "32"},
-               {"Bielsko-Biała", "43-300", "33"},
-               {"Bytom", "41-902", "32"},
-               {"Rybnik", "44-200", "32"},
-               {"Ruda Śląska", "41-700", "32"},
-               {"Tychy", "43-100", "32"},
-               {"Dąbrowa Górnicza", "41-300", "32"},
-               {"Chorzów", "41-500", "32"},
-               {"Jaworzno", "43-600", "32"},
-               {"Jastrzębie-Zdrój", "44-330", "32"},
-               {"Mysłowice", "41-400", "32"},
-               {"Żory", "44-240", "32"},
-               {"Tarnowskie Góry", "42-600", "32"},
-               {"Będzin", "42-500", "32"},
-               {"Racibórz", "47-400", "32"},
-               {"Zawiercie", "42-400", "32"},
-               {"Wodzisław Śląski", "44-300", "32"},
-               {"Cieszyn", "43-400", "33"},
-               {"Żywiec", "34-300", "33"},
-               {"Lubliniec", "42-700", "34"},
+              {{"Katowice", "40-001", "32"}, {"Częstochowa", "42-200", "34"},      {"Sosnowiec", "41-200", "32"},
+               {"Gliwice", "44-100", "32"},  {"Zabrze", "41-800", "32"},           {"Bielsko-Biała", "43-300", "33"},
+               {"Bytom", "41-902", "32"},    {"Rybnik", "44-200", "32"},           {"Ruda Śląska", "41-700", "32"},
+               {"Tychy", "43-100", "32"},    {"Dąbrowa Górnicza", "41-300", "32"}, {"Chorzów", "41-500", "32"},
+               {"Jaworzno", "43-600", "32"}, {"Jastrzębie-Zdrój", "44-330", "32"}, {"Mysłowice", "41-400", "32"},
+               {"Żory", "44-240", "32"},     {"Tarnowskie Góry", "42-600", "32"},  {"Będzin", "42-500", "32"},
+               {"Racibórz", "47-400", "32"}, {"Zawiercie", "42-400", "32"},        {"Wodzisław Śląski", "44-300", "32"},
+               {"Cieszyn", "43-400", "33"},  {"Żywiec", "34-300", "33"},           {"Lubliniec", "42-700", "34"},
                {"Pszczyna", "43-200", "32"}}},
              {"świętokrzyskie",
               {{"Kielce", "25-001", "41"},
@@ -366,8 +326,7 @@ const QList<TLocationCountry>& LocationCatalogue()
          }},
         {"Wielka Brytania",
          {
-             {"Anglia",
-              {{"Londyn", "EC1A 1BB", ""}, {"Birmingham", "B1 1AA", ""}, {"Manchester", "M1 1AE", ""}}},
+             {"Anglia", {{"Londyn", "EC1A 1BB", ""}, {"Birmingham", "B1 1AA", ""}, {"Manchester", "M1 1AE", ""}}},
              {"Szkocja", {{"Edynburg", "EH1 1YZ", ""}, {"Glasgow", "G1 1XQ", ""}}},
              {"Walia", {{"Cardiff", "CF10 1AA", ""}}},
          }},
@@ -375,7 +334,7 @@ const QList<TLocationCountry>& LocationCatalogue()
     return catalogue;
 }
 
-int FillLocations(TFbConnection& connection)
+int FillLocations(TFbConnection &connection)
 {
     TFbTransaction transaction(connection, QStringLiteral("locations"));
     try {
@@ -396,17 +355,17 @@ int FillLocations(TFbConnection& connection)
         city.Prepare(QStringLiteral("INSERT INTO MIASTA (ID_REGION, NAZWA) VALUES (:ID_REGION, :NAZWA)"));
 
         int cities = 0;
-        for (const TLocationCountry& c : LocationCatalogue()) {
+        for (const TLocationCountry &c : LocationCatalogue()) {
             country.ParamByName(QStringLiteral("NAZWA")).SetString(QString::fromUtf8(c.Name));
             country.Execute();
             const int countryId = country.FieldByName("ID").AsInt();
-            for (const TLocationRegion& r : c.Regions) {
+            for (const TLocationRegion &r : c.Regions) {
                 region.ParamByName(QStringLiteral("ID_KRAJ")).SetInt(countryId);
                 region.ParamByName(QStringLiteral("NAZWA")).SetString(QString::fromUtf8(r.Name));
                 region.Execute();
                 const int regionId = region.FieldByName("ID").AsInt();
                 city.ParamByName(QStringLiteral("ID_REGION")).SetInt(regionId);
-                for (const TLocationCity& m : r.Cities) {
+                for (const TLocationCity &m : r.Cities) {
                     city.ParamByName(QStringLiteral("NAZWA")).SetString(QString::fromUtf8(m.Name));
                     city.Execute();
                     ++cities;

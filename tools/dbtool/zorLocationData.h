@@ -12,30 +12,27 @@ class TFbConnection;
 // country's own form) and its telephone area code (Polish towns only,
 // empty abroad). The post code and the area code are not stored by
 // FillLocations; the demo data uses them for addresses and phone numbers.
-struct TLocationCity
-{
-    const char* Name;      // UTF-8
-    const char* PostCode;
-    const char* AreaCode;
+struct TLocationCity {
+    const char *Name; // UTF-8
+    const char *PostCode;
+    const char *AreaCode;
 };
 
-struct TLocationRegion
-{
-    const char* Name;      // UTF-8
+struct TLocationRegion {
+    const char *Name; // UTF-8
     QList<TLocationCity> Cities;
 };
 
-struct TLocationCountry
-{
-    const char* Name;      // UTF-8
+struct TLocationCountry {
+    const char *Name; // UTF-8
     QList<TLocationRegion> Regions;
 };
 
 // The whole list; Poland comes first, its regions in alphabetical order.
-const QList<TLocationCountry>& LocationCatalogue();
+const QList<TLocationCountry> &LocationCatalogue();
 
 // Inserts the list into KRAJE, REGIONY and MIASTA in one transaction when
 // KRAJE holds no row yet; a database that already has countries is left
 // as it is. Returns the number of cities inserted (0 when nothing was
 // done). Throws TFbError; nothing is kept after a failure.
-int FillLocations(TFbConnection& connection);
+int FillLocations(TFbConnection &connection);

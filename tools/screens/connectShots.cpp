@@ -134,8 +134,8 @@ int main(int argc, char *argv[])
     }
     const QString down = home.filePath(QStringLiteral("serwer.zorx"));
     // Port 1 of this computer refuses at once, as a stopped server does.
-    TModuleDataBase::WriteParamsFile(down, {QStringLiteral("127.0.0.1/1"), QStringLiteral("/srv/firebird/zor.fdb"),
-                                            QStringLiteral("haslo")});
+    TModuleDataBase::WriteParamsFile(
+        down, {QStringLiteral("127.0.0.1/1"), QStringLiteral("/srv/firebird/zor.fdb"), QStringLiteral("haslo")});
 
     TModuleDataBase database(&ini);
     TUserManager users(database.Connection(), &ini);

@@ -54,8 +54,7 @@ int main(int argc, char *argv[])
         for (const char *p : {"Prezes zarządu", "Kierownik serwisu", "Księgowa", "Magazynier",
                               "Specjalista ds. zakupów", "Technik wagowy", "Dyrektor handlowy"})
             customers.SavePosition(0, QString::fromUtf8(p),
-                                   QString::fromUtf8("Osoba kontaktowa w sprawach: ") +
-                                       QString::fromUtf8(p).toLower());
+                                   QString::fromUtf8("Osoba kontaktowa w sprawach: ") + QString::fromUtf8(p).toLower());
         for (const char *t : {"Adres dostawy", "Magazyn", "Oddział"})
             customers.SaveAddressType(0, QString::fromUtf8(t));
 

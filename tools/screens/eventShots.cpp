@@ -58,10 +58,10 @@ int main(int argc, char *argv[])
         qint32 user = 0;
         {
             TFbTransaction tr(c);
-            TFbQuery q(tr, QStringLiteral(
-                               "SELECT FIRST 1 ZU.ID_UZYTKOWNIK FROM ZDARZENIA_UZYTKOWNICY ZU JOIN ZDARZENIA Z "
-                               "ON Z.ID = ZU.ID_ZDARZENIE WHERE Z.DATA > DATEADD(-30 DAY TO CURRENT_TIMESTAMP) "
-                               "GROUP BY 1 ORDER BY COUNT(*) DESC"));
+            TFbQuery q(tr,
+                       QStringLiteral("SELECT FIRST 1 ZU.ID_UZYTKOWNIK FROM ZDARZENIA_UZYTKOWNICY ZU JOIN ZDARZENIA Z "
+                                      "ON Z.ID = ZU.ID_ZDARZENIE WHERE Z.DATA > DATEADD(-30 DAY TO CURRENT_TIMESTAMP) "
+                                      "GROUP BY 1 ORDER BY COUNT(*) DESC"));
             q.Open();
             if (q.Next())
                 user = q.Field(0).AsInt();

@@ -105,7 +105,9 @@ int main(int argc, char *argv[])
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("main"))
         return ShotsOfMainWindow(out, tmp.path());
     const QString settings = tmp.path() + QStringLiteral("/config_main.inizor");
-    { TIniXml create(settings); }
+    {
+        TIniXml create(settings);
+    }
     TIniManager ini(settings);
 
     for (int lang : {1, 2}) {
@@ -139,8 +141,8 @@ int main(int argc, char *argv[])
             TFormAppMessages m(f.face, f.text);
             Save(&m, out + QStringLiteral("/message-%1-%2.png").arg(QLatin1String(f.name), suffix));
         }
-        TFormAppMessages wrapped(TMessageFace::Warning, strtxtMainConfig_004 + u' ' + strtxtMainConfig_004 + u' '
-                                                            + strtxtMainConfig_004);
+        TFormAppMessages wrapped(TMessageFace::Warning,
+                                 strtxtMainConfig_004 + u' ' + strtxtMainConfig_004 + u' ' + strtxtMainConfig_004);
         Save(&wrapped, out + QStringLiteral("/message-long-%1.png").arg(suffix));
     }
     return 0;

@@ -48,15 +48,17 @@ void MakeData(TFbConnection &conn)
         int type;
         bool active;
     } people[] = {
-        {"Jan", "Kowalski", 1, true},   {"Anna", "Nowak", 1, true},       {"Piotr", "Wiśniewski", 4, true},
-        {"Ewa", "Lis", 3, true},        {"Marek", "Zieliński", 4, true},  {"Zofia", "Dąbrowska", 1, true},
-        {"Łukasz", "Żak", 2, true},     {"Tomasz", "Kamiński", 1, false},
+        {"Jan", "Kowalski", 1, true}, {"Anna", "Nowak", 1, true},       {"Piotr", "Wiśniewski", 4, true},
+        {"Ewa", "Lis", 3, true},      {"Marek", "Zieliński", 4, true},  {"Zofia", "Dąbrowska", 1, true},
+        {"Łukasz", "Żak", 2, true},   {"Tomasz", "Kamiński", 1, false},
     };
     QList<qint32> ids;
     for (const auto &p : people) {
         const QString login = QString::fromUtf8(p.first).toLower();
-        ids << (maker.SaveUser(0, p.type, false, QString(), zorPassword::ForServer(login, login, salt), login,
-                              QString::fromUtf8(p.last), QString::fromUtf8(p.first), p.active).Id);
+        ids << (maker
+                    .SaveUser(0, p.type, false, QString(), zorPassword::ForServer(login, login, salt), login,
+                              QString::fromUtf8(p.last), QString::fromUtf8(p.first), p.active)
+                    .Id);
     }
     const qint32 visit = fx::AddEventType(conn, QStringLiteral("Wizyta handlowa"));
     const qint32 offer = fx::AddEventType(conn, QStringLiteral("Oferta"));
