@@ -1,50 +1,10 @@
 #include "zorLocationActions.h"
 
 #include "frmRegionList.h"
-#include "zorResources.h"
+#include "zorWindowCommand.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
-
-#include <functional>
-
-namespace {
-// Gives an action its text again when its window's language changes.
-class TActionText : public QObject {
-public:
-    TActionText(QAction *action, const char *textId, QWidget *window)
-        : QObject(action), FAction(action), FTextId(textId)
-    {
-        window->installEventFilter(this);
-        FAction->setText(zorTr(FTextId));
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::LanguageChange)
-            FAction->setText(zorTr(FTextId));
-        return false;
-    }
-
-private:
-    QAction *FAction;
-    const char *FTextId;
-};
-
-QAction *MakeCommand(QWidget *mainWindow, const char *name, const char *textId, const QKeySequence &keys,
-                     std::function<void()> open)
-{
-    auto *a = new QAction(mainWindow);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(keys);
-    new TActionText(a, textId, mainWindow);
-    QObject::connect(a, &QAction::triggered, mainWindow, std::move(open));
-    mainWindow->addAction(a);
-    return a;
-}
-} // namespace
 
 bool ShowRegionList(bool browsing, TLocationManager *manager, QObject *receiver, QWidget *parent)
 {
@@ -53,6 +13,7 @@ bool ShowRegionList(bool browsing, TLocationManager *manager, QObject *receiver,
 
 QAction *CreateAkcTabRegion(QWidget *mainWindow, TLocationManager *manager)
 {
-    return MakeCommand(mainWindow, "AkcTabRegion", "TFormMainZor.AkcTabRegion", QKeySequence(Qt::CTRL | Qt::Key_0),
-                       [=] { ShowRegionList(true, manager, mainWindow, mainWindow); });
+    return zorMakeWindowCommand(mainWindow, "AkcTabRegion", "TFormMainZor.AkcTabRegion",
+                                QKeySequence(Qt::CTRL | Qt::Key_0),
+                                [=] { ShowRegionList(true, manager, mainWindow, mainWindow); });
 }
