@@ -20,7 +20,8 @@ enum TZorMessage : int {
 };
 
 // Entity codes: the kind of record a change notification is about
-// (wParam of WM_RECORD_ADDED, _CHANGED and _DELETED). 1242 is not used.
+// (wParam of WM_RECORD_ADDED, _CHANGED and _DELETED). One code between
+// the scale attribute and the legal verification type is not used.
 enum TEntityCode : int {
     enCustomer = 1225,
     enCustomerType = 1226,
