@@ -2,6 +2,7 @@
 
 #include "fbQuery.h"
 #include "fbTransaction.h"
+#include "zorClock.h"
 
 #include <QHash>
 
@@ -30,6 +31,12 @@ private:
 };
 
 } // namespace
+
+TEventWindow TreeWindow(int daysBefore, int daysAfter, bool onlyActive)
+{
+    const QDateTime now = zorClock::Now();
+    return {now.addDays(-(qint64(daysBefore) + 1)), now.addDays(qint64(daysAfter) + 1), onlyActive};
+}
 
 void ReadUserEvents(TFbTransaction &tr, qint32 userId, const TEventWindow &window,
                     const std::function<bool(std::unique_ptr<TEventTree>)> &perRow)

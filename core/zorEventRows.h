@@ -21,6 +21,10 @@ struct TEventWindow {
     bool OnlyActive = false; // leave out events whose status ends them
 };
 
+// The date window of the event and user trees on the program's clock: from
+// now less daysBefore and one more day to now plus daysAfter and one more day.
+TEventWindow TreeWindow(int daysBefore, int daysAfter, bool onlyActive);
+
 // Hands every row to perRow; returning false stops the read. Equal type
 // and status names share one string.
 void ReadUserEvents(TFbTransaction &tr, qint32 userId, const TEventWindow &window,

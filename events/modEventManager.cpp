@@ -8,7 +8,6 @@
 #include "zorIniManager.h"
 #include "zorResources.h"
 
-#include "zorClock.h"
 #include "zorLoadPump.h"
 
 #include <QItemSelectionModel>
@@ -27,19 +26,18 @@ TEventManager::~TEventManager() = default;
 
 QDateTime TEventManager::WindowStart() const
 {
-    const int back = FIni ? FIni->LOAD_EVENT_DAY_START : 0;
-    return zorClock::Now().addDays(-qint64(back) - 1);
+    return TreeWindow().From;
 }
 
 QDateTime TEventManager::WindowEnd() const
 {
-    const int ahead = FIni ? FIni->LOAD_EVENT_DAY_STOP : 0;
-    return zorClock::Now().addDays(qint64(ahead) + 1);
+    return TreeWindow().To;
 }
 
 zorEventRows::TEventWindow TEventManager::TreeWindow() const
 {
-    return {WindowStart(), WindowEnd(), FIni && FIni->DONT_LOAD_ENDED_EVENTS};
+    return zorEventRows::TreeWindow(FIni ? FIni->LOAD_EVENT_DAY_START : 0, FIni ? FIni->LOAD_EVENT_DAY_STOP : 0,
+                                    FIni && FIni->DONT_LOAD_ENDED_EVENTS);
 }
 
 bool TEventManager::ReadTree(TEventTreeModel::TRows &rows)

@@ -5,7 +5,6 @@
 #include "fbQuery.h"
 #include "fbRun.h"
 #include "fbTransaction.h"
-#include "zorClock.h"
 #include "zorEventRows.h"
 #include "zorIniManager.h"
 #include "zorLoadPump.h"
@@ -29,10 +28,10 @@ TUserTreeWindow TUserManager::TreeWindow() const
     const TIniOptions defaults;
     const int daysBefore = FIni ? FIni->LOAD_EVENT_DAY_START : defaults.LOAD_EVENT_DAY_START;
     const int daysAfter = FIni ? FIni->LOAD_EVENT_DAY_STOP : defaults.LOAD_EVENT_DAY_STOP;
-    const QDateTime now = zorClock::Now();
+    const zorEventRows::TEventWindow dates = zorEventRows::TreeWindow(daysBefore, daysAfter, false);
     TUserTreeWindow w;
-    w.DateFrom = now.addDays(-(qint64(daysBefore) + 1));
-    w.DateTo = now.addDays(qint64(daysAfter) + 1);
+    w.DateFrom = dates.From;
+    w.DateTo = dates.To;
     w.OnlyActiveUsers = FIni ? FIni->DONT_LOAD_UNACTIVE_USERS : defaults.DONT_LOAD_UNACTIVE_USERS;
     w.OnlyActiveEvents = FIni ? FIni->DONT_LOAD_ENDED_EVENTS : defaults.DONT_LOAD_ENDED_EVENTS;
     return w;
