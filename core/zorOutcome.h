@@ -17,6 +17,7 @@ enum class TOutcomeStatus {
     DuplicateName,      // another record has the name (or name pair)
     DuplicateNip,       // another party has the tax number
     DuplicateLogin,     // another user has the login, or it is reserved
+    DuplicateSerial,    // the producer has a scale of that serial number
     LoginNeedsPassword, // a changed login needs a new password
     NotAuthor,          // the user may not change another user's record
     HasScales,          // refused: the party still has scales
