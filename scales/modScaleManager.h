@@ -225,8 +225,8 @@ private:
                      const std::function<void(TFbQuery &)> &bind = {});
     TOutcome SaveNamed(const QString &sql, qint32 id, const QString &name, qint32 &lastId);
     TOutcome Delete(const QString &sql, qint32 id);
-    bool PrepareReport(const QString &templateName, const QString &sql, const char *inputName, qint32 id,
-                       bool withPeople, TReport &report);
+    struct TReportKind;
+    bool PrepareReport(const TReportKind &kind, qint32 id, TReport &report);
 
     TModuleScaleManager *FModule;
     QList<TScaleAttribute> FChosenAttributes;
