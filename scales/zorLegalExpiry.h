@@ -19,7 +19,10 @@ constexpr qint32 EndOfDay = 2;
 constexpr qint32 EndOfWeek = 3; // weeks run Monday to Sunday
 constexpr qint32 EndOfMonth = 4;
 constexpr qint32 EndOfYear = 5;
-constexpr bool IsKnown(qint32 id) { return id >= Exact && id <= EndOfYear; }
+constexpr bool IsKnown(qint32 id)
+{
+    return id >= Exact && id <= EndOfYear;
+}
 } // namespace zorLegalRange
 
 struct TLegalExpiry {

@@ -54,12 +54,12 @@ void TestLegalExpiry::expiry_data()
                                       << QTime(7, 0);
     QTest::newRow("29 Feb 2024 + 48") << QDateTime(QDate(2024, 2, 29), QTime(7, 0)) << 48 << 1 << QDate(2028, 2, 29)
                                       << QTime(7, 0);
-    QTest::newRow("30th into a 30-day month") << QDateTime(QDate(2024, 3, 30), QTime(12, 0)) << 1 << 1
-                                              << QDate(2024, 4, 30) << QTime(12, 0);
-    QTest::newRow("31st into a 30-day month") << QDateTime(QDate(2024, 3, 31), QTime(12, 0)) << 1 << 1
-                                              << QDate(2024, 4, 30) << QTime(12, 0);
-    QTest::newRow("end of month from the 30th") << QDateTime(QDate(2024, 1, 30), QTime(12, 0)) << 1 << 4
-                                                << QDate(2024, 2, 29) << end;
+    QTest::newRow("30th into a 30-day month")
+        << QDateTime(QDate(2024, 3, 30), QTime(12, 0)) << 1 << 1 << QDate(2024, 4, 30) << QTime(12, 0);
+    QTest::newRow("31st into a 30-day month")
+        << QDateTime(QDate(2024, 3, 31), QTime(12, 0)) << 1 << 1 << QDate(2024, 4, 30) << QTime(12, 0);
+    QTest::newRow("end of month from the 30th")
+        << QDateTime(QDate(2024, 1, 30), QTime(12, 0)) << 1 << 4 << QDate(2024, 2, 29) << end;
     QTest::newRow("end of year from December")
         << QDateTime(QDate(2024, 12, 5), QTime(12, 0)) << 1 << 5 << QDate(2025, 12, 31) << end;
     QTest::newRow("end of year within the year")
@@ -116,16 +116,17 @@ void TestLegalExpiry::capacityTexts_data()
     QTest::addColumn<QString>("dict");
     QTest::addColumn<QString>("report");
     const QString nb = QString(QChar(0x00A0)); // the Polish thousands separator
-    QTest::newRow("1500/0/3000") << 1500.0 << 0.0 << 3000.0 << QStringLiteral("1%1500 - 3%1000").arg(nb)
-                                 << QStringLiteral("1%1500 - 3%1000").arg(nb) << QStringLiteral("1%1500").arg(nb);
+    QTest::newRow("1500/0/3000") << 1500.0 << 0.0 << 3000.0 << "1" + nb + "500 - 3" + nb + "000"
+                                 << "1" + nb + "500 - 3" + nb + "000" << "1" + nb + "500";
     QTest::newRow("0.005") << 0.005 << 0.0 << 0.0 << QStringLiteral("0") << QStringLiteral("0,01")
                            << QStringLiteral("0");
     QTest::newRow("three ranges") << 60.0 << 150.5 << 300.0 << QStringLiteral("60 - 150,50 - 300")
                                   << QStringLiteral("60 - 150,50 - 300") << QStringLiteral("60 - 150,50 - 300");
-    QTest::newRow("seven significant digits") << 1234567.891 << 0.0 << 0.0
-                                              << QStringLiteral("1%11234%1568").arg(nb)
-                                              << QStringLiteral("1%11234%1568,00").arg(nb)
-                                              << QStringLiteral("1%11234%1568").arg(nb);
+    QTest::newRow("a third without a second")
+        << 600.0 << 0.0 << 1500.004 << "600 - 1" + nb + "500" << "600 - 1" + nb + "500,00" << QStringLiteral("600");
+    QTest::newRow("seven significant digits")
+        << 1234567.891 << 0.0 << 0.0 << "1" + nb + "234" + nb + "568,00" << "1" + nb + "234" + nb + "568,00"
+        << "1" + nb + "234" + nb + "568,00";
 }
 
 void TestLegalExpiry::capacityTexts()
