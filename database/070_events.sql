@@ -50,8 +50,8 @@ SET GENERATOR GEN_ZDARZENIA_STATUSY_ID TO 10;
 --   ID_TYP, ID_STATUS  type and status
 --   ID_KONTAKT         contact person, NULL for none, cleared when the
 --                      person is deleted
---   DATA               event date and time (for a legal verification the
---                      expiry, for a service or installation its date)
+--   DATA               event date and time (for a legal verification its
+--                      start, for a service or installation its date)
 --   OPIS               description (the note of a scale record)
 --   NR_SUBIEKT         order number
 --   ID_AUTOR           who saved it last, 0 = nobody
