@@ -80,7 +80,8 @@ struct TScaleManager::TReportKind {
     const QString &Template;
     const QString &Sql;
     const char *Input;
-    const QString &Heading; // catalogue text of the title, in the active language
+    const char *ScaleOutput; // the output naming the scale, 0 when the record does not exist
+    const QString &Heading;  // catalogue text of the title, in the active language
     QList<TReportValue> Values;
     bool WithPeople;
 };
@@ -90,6 +91,7 @@ bool TScaleManager::PrepareLegalReport(qint32 legalId, TReport &report)
     static const TReportKind kind{LegalReportTemplate,
                                   TModuleScaleManager::SqlReportLegal,
                                   "ID_LEGALIZACJA",
+                                  "ID_WAGA",
                                   strtxt_Report_032,
                                   {{"TYP_LEGALIZACJI", TValueKind::Text},
                                    {"DATA_OD", TValueKind::DateTime},
@@ -104,6 +106,7 @@ bool TScaleManager::PrepareAssemblyReport(qint32 assemblyId, TReport &report)
     static const TReportKind kind{AssemblyReportTemplate,
                                   TModuleScaleManager::SqlReportAssembly,
                                   "ID_MONTAZ",
+                                  "ID_WAGA",
                                   strtxt_Report_001,
                                   {{"STATUS_MONTAZU", TValueKind::Text},
                                    {"DATA_MONTAZU", TValueKind::DateTime},
@@ -118,6 +121,7 @@ bool TScaleManager::PrepareServiceReport(qint32 serviceId, TReport &report)
     static const TReportKind kind{ServiceReportTemplate,
                                   TModuleScaleManager::SqlReportService,
                                   "ID_SERWIS",
+                                  "ID_WAGA",
                                   strtxt_Report_038,
                                   {{"TYP_SERWISU", TValueKind::Text},
                                    {"DATA_SERWISU", TValueKind::DateTime},
@@ -132,6 +136,7 @@ bool TScaleManager::PrepareProductionReport(qint32 productionId, TReport &report
     static const TReportKind kind{ProductionReportTemplate,
                                   TModuleScaleManager::SqlReportProduction,
                                   "ID_PRODUKCJA",
+                                  "ID_WAGA",
                                   strtxt_Report_033,
                                   {{"NUMER_SUBIEKT", TValueKind::Text},
                                    {"DATA_ROZPOCZECIA", TValueKind::DateTime},
@@ -145,7 +150,7 @@ bool TScaleManager::PrepareProductionReport(qint32 productionId, TReport &report
 bool TScaleManager::PrepareScaleReport(qint32 scaleId, TReport &report)
 {
     static const TReportKind kind{
-        ScaleReportTemplate, TModuleScaleManager::SqlReportScale, "ID_WAGA", strtxt_Report_044, {}, false};
+        ScaleReportTemplate, TModuleScaleManager::SqlReportScale, "ID_WAGA", "ID_WYJ", strtxt_Report_044, {}, false};
     return PrepareReport(kind, scaleId, report);
 }
 
@@ -164,7 +169,7 @@ bool TScaleManager::PrepareReport(const TReportKind &kind, qint32 id, TReport &r
         TFbQuery q(tr, kind.Sql);
         q.ParamByName(QString::fromLatin1(kind.Input)).SetInt(id);
         q.Execute();
-        const qint32 scaleId = q.FieldByName("ID_WAGA").AsInt();
+        const qint32 scaleId = q.FieldByName(kind.ScaleOutput).AsInt();
         if (scaleId <= 0)
             return false; // no such record
         report.SetCaptionVariables();
