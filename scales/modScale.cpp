@@ -144,6 +144,35 @@ void AddUsers(TFbTransaction &tr, qint32 eventId, const QList<qint32> &userIds)
 }
 } // namespace
 
+namespace {
+void ReadUsersInto(TFbTransaction &tr, TScaleEventRecord &record)
+{
+    record.Users.clear();
+    TFbQuery q(tr, M::SqlRecordUsers);
+    q.ParamByName("ID_ZDARZENIE").SetInt(record.EventId);
+    q.Open();
+    while (q.Next())
+        record.Users.append(ReadRecordUser(q));
+}
+
+bool ReadUsers(TFbTransaction &tr, TScaleEventRecord &record)
+{
+    return FbRunVoid(tr, [&] { ReadUsersInto(tr, record); });
+}
+
+// The people of every record of a list, in one transaction.
+template <class T>
+bool ReadUsersOfAll(TFbTransaction &tr, QList<T> &records)
+{
+    if (records.isEmpty())
+        return true;
+    return FbRunVoid(tr, [&] {
+        for (T &record : records)
+            ReadUsersInto(tr, record);
+    });
+}
+} // namespace
+
 TScale::TScale(TModuleScaleManager &module, qint32 id) : Id(id), CompletionDate(zorClock::Now()), FModule(&module) {}
 
 // --- Reading
@@ -201,10 +230,7 @@ bool TScale::LoadLegalisations()
         while (q.Next())
             Legalisations.append(ReadLegalisation(q));
     });
-    bool usersOk = true;
-    for (TScaleLegalisation &l : Legalisations)
-        usersOk = LoadUsers(l) && usersOk;
-    return ok && usersOk;
+    return ReadUsersOfAll(FModule->TransScaleLegal(), Legalisations) && ok;
 }
 
 bool TScale::LoadFiles()
@@ -261,10 +287,7 @@ bool TScale::LoadServices()
         while (q.Next())
             Services.append(ReadService(q));
     });
-    bool usersOk = true;
-    for (TScaleService &s : Services)
-        usersOk = LoadUsers(s) && usersOk;
-    return ok && usersOk;
+    return ReadUsersOfAll(FModule->TransScaleService(), Services) && ok;
 }
 
 bool TScale::LoadAssembly()
@@ -362,20 +385,6 @@ bool TScale::LoadContact()
         Contact.reset();
     return ok;
 }
-
-namespace {
-bool ReadUsers(TFbTransaction &tr, TScaleEventRecord &record)
-{
-    record.Users.clear();
-    return FbRunVoid(tr, [&] {
-        TFbQuery q(tr, M::SqlRecordUsers);
-        q.ParamByName("ID_ZDARZENIE").SetInt(record.EventId);
-        q.Open();
-        while (q.Next())
-            record.Users.append(ReadRecordUser(q));
-    });
-}
-} // namespace
 
 bool TScale::LoadUsers(TScaleLegalisation &legal)
 {
