@@ -20,6 +20,7 @@ void TIniManager::SetDefaults()
     DB_IS_LOCAL = true;
     DB_PARAMS_PATH.clear();
     CONNECT_TIMEOUT = DefaultConnectTimeout;
+    MAX_FILE_SIZE_MB = DefaultMaxFileSizeMb;
     SERVER_PASSWORD.clear();
     const TIniOptions o;
     LOAD_CUSTOMERS = o.LOAD_CUSTOMERS;
@@ -157,6 +158,12 @@ TIniManager::TLoad TIniManager::LoadSettings()
                           : 0;
     if (CONNECT_TIMEOUT < 1)
         CONNECT_TIMEOUT = DefaultConnectTimeout;
+    MAX_FILE_SIZE_MB = ini.HasKey(FILE_SETTINGS, QStringLiteral("MAX_FILE_SIZE_MB"))
+                           ? ini.ReadInteger(FILE_SETTINGS, QStringLiteral("MAX_FILE_SIZE_MB"))
+                           : 0;
+    if (MAX_FILE_SIZE_MB < 1)
+        MAX_FILE_SIZE_MB = DefaultMaxFileSizeMb;
+    MAX_FILE_SIZE_MB = qMin(MAX_FILE_SIZE_MB, int(MaxFileSizeLimitMb));
     FStoredLoadUsers = LOAD_USERS;
     if (FUsersOffForSession)
         LOAD_USERS = false;

@@ -91,6 +91,13 @@ public:
     int VIEW_STYLE_FORMS = vsXP;
     QString LAST_LOGIN;
     bool UPDATE_FILE_ON_DISK = true;
+    // The largest file stored in the database, in MB (FILE_SETTINGS section,
+    // optional key; missing or below 1: the default; sizes travel as 32-bit
+    // values, so never above MaxFileSizeLimitMb).
+    static constexpr int DefaultMaxFileSizeMb = 10;
+    static constexpr int MaxFileSizeLimitMb = 2047;
+    int MAX_FILE_SIZE_MB = DefaultMaxFileSizeMb;
+    qint64 MaxFileSizeBytes() const { return qint64(MAX_FILE_SIZE_MB) * 1024 * 1024; }
     bool LOAD_CUST_LIKE_CONF = false;
     bool LOAD_PROD_LIKE_CONF = false;
     bool EVENT_REMINDS_ONLY_FOR_ADMIN = false;

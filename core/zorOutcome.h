@@ -24,6 +24,8 @@ enum class TOutcomeStatus {
     InUse,              // refused: other records refer to it
     NotFound,           // no record of that id (deleted meanwhile)
     Refused,            // the server refused the values (blank name, system row)
+    FileUnreadable,     // the file to store cannot be read
+    FileTooLarge,       // the file to store is over the size limit
     ServerError,        // the call failed; ErrorText holds the server's words
 };
 

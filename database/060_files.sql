@@ -24,7 +24,7 @@ SET GENERATOR GEN_PLIKI_TYPY_ID TO 10;
 --   ID_TYP_PLIKU      file type, NULL when none was chosen
 --   NAZWA             file name without folder
 --   PLIK              the bytes of the file
---   ROZMIAR           size in bytes (at most 10 MB are accepted)
+--   ROZMIAR           size in bytes (the program limits it, 10 MB unless set)
 --   DATA_DODANIA      when the file was first stored
 --   DATA_MODYFIKACJI  the last write time of the file itself (local time), as
 --                     the program reads it from the disk - not the time

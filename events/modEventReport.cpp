@@ -7,6 +7,7 @@
 #include "modEvent.h"
 #include "modEventManager.h"
 #include "modEventModule.h"
+#include "zorClock.h"
 #include "zorReport.h"
 #include "zorResources.h"
 
@@ -52,7 +53,7 @@ bool TEventManager::PrepareReport(qint32 eventId, TReport &report)
         report.SetVariable(QStringLiteral("OSOBA_KONTAKTOWA_TEL"), contact);
         report.SetVariable(QStringLiteral("OPIS"), q.FieldByName("OPIS").AsString());
         report.SetVariable(QStringLiteral("NR_SUBIEKT"), q.FieldByName("NR_SUBIEKT").AsString());
-        report.SetVariable(QStringLiteral("RAPORT_DATA"), QDateTime::currentDateTime());
+        report.SetVariable(QStringLiteral("RAPORT_DATA"), zorClock::Now());
         report.Title = zorFormat(strtxtEventDetail_001, type);
 
         const struct {
