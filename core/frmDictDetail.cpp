@@ -57,7 +57,7 @@ TFormDictDetail::TFormDictDetail(const TDictKind &kind, std::shared_ptr<TDictSou
     FLabelName = new QLabel(this);
     FLabelName->setBuddy(FName);
 
-    auto *form = new QFormLayout;
+    auto *form = FForm = new QFormLayout;
     form->addRow(FLabelName, FName);
     if (FKind.NoteMaxLength > 0) {
         FNote = new QPlainTextEdit(this);
@@ -97,8 +97,8 @@ TFormDictDetail::TFormDictDetail(const TDictKind &kind, std::shared_ptr<TDictSou
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Enter in the name moves to the note, or to the OK button when there is none.
-    auto *input = TInputBehaviour::Install(this, {FName}, FOk, FCancel);
-    input->SetNext(FName, FNote ? static_cast<QWidget *>(FNote) : FOk);
+    FInput = TInputBehaviour::Install(this, {FName}, FOk, FCancel);
+    FInput->SetNext(FName, FNote ? static_cast<QWidget *>(FNote) : FOk);
 
     Retranslate();
 }
@@ -151,7 +151,9 @@ void TFormDictDetail::OkClick()
             return;
         }
     }
-    const TOutcome saved = FSource->Save(FId, name, note);
+    if (!CheckExtraFields())
+        return;
+    const TOutcome saved = FSource->SaveEntry(FId, name, note, ExtraValues());
     if (saved.Ok()) {
         FSavedId = saved.Id;
         if (FId <= 0)

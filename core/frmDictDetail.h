@@ -8,14 +8,17 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QVariantList>
 
 #include <memory>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TDictSource;
+class TInputBehaviour;
 
 class TFormDictDetail : public QDialog {
     Q_OBJECT
@@ -43,6 +46,16 @@ public Q_SLOTS:
     void OkClick();
 
 protected:
+    // Fields of a dictionary's own: a subclass adds their rows to Form() and
+    // their edits to Input() (Enter order, focus colour) in its constructor,
+    // checks them after the name and note (false stops the save; the check
+    // has shown its warning and focused the field) and hands their values
+    // to the save (TDictSource::SaveEntry).
+    QFormLayout *Form() const { return FForm; }
+    TInputBehaviour *Input() const { return FInput; }
+    virtual bool CheckExtraFields() { return true; }
+    virtual QVariantList ExtraValues() const { return {}; }
+
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
 
@@ -62,4 +75,6 @@ private:
     QPlainTextEdit *FNote = nullptr;
     QPushButton *FOk = nullptr;
     QPushButton *FCancel = nullptr;
+    QFormLayout *FForm = nullptr;
+    TInputBehaviour *FInput = nullptr;
 };

@@ -43,7 +43,7 @@ TFormDictList::TFormDictList(const TDictKind &kind, std::shared_ptr<TDictSource>
 {
     OpenLists().insert(QString::fromLatin1(FKind.ListWindow), this);
     setObjectName(QString::fromLatin1(FKind.ListWindow));
-    resize(FKind.Columns.size() > 1 ? 560 : 400, 460);
+    resize(FKind.Columns.size() + FKind.ExtraColumns.size() > 1 ? 560 : 400, 460);
 
     FBar = new QToolBar(this);
     FBar->setObjectName(QStringLiteral("ToolBar"));
@@ -96,7 +96,7 @@ TFormDictList::TFormDictList(const TDictKind &kind, std::shared_ptr<TDictSource>
     FSearchTimer->setSingleShot(true);
     FSearchTimer->setInterval(SearchDelayMs);
 
-    FModel = new TDictListModel(FKind.Columns, this);
+    FModel = new TDictListModel(FKind.Columns, FKind.ExtraColumns, this);
     FGrid = new QTableView(this);
     FGrid->setObjectName(QStringLiteral("Grid"));
     FGrid->setModel(FModel);
@@ -217,12 +217,14 @@ bool TFormDictList::eventFilter(QObject *o, QEvent *e)
 
 void TFormDictList::ResizeColumns()
 {
-    const int columns = FModel->columnCount();
+    const int columns = int(FKind.Columns.size());
     if (columns <= 0)
         return;
     const int width = qRound(double(FGrid->width() - FKind.ColumnMargin) / columns);
     for (int c = 0; c < columns; ++c)
         FGrid->setColumnWidth(c, qMax(width, 20));
+    for (int e = 0; e < FKind.ExtraColumns.size(); ++e)
+        FGrid->setColumnWidth(columns + e, FKind.ExtraColumnWidths.value(e, 100));
 }
 
 int TFormDictList::CurrentRow() const

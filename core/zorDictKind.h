@@ -21,9 +21,14 @@ struct TDictKind {
     int NoteMaxLength = 0;
     bool HasSearch = false;
     // Column heading ids of the list: the first column shows the name, a
-    // second one the note. The columns share the grid width less the margin.
+    // second one the note. The columns share the grid width less the margin,
+    // which also leaves the room of the extra columns.
     QByteArrayList Columns = {"TFormDictList.ColumnName"};
     int ColumnMargin = 32;
+    // Columns after those, showing the rows' Extra values in order, each of
+    // a fixed width (100 when not given).
+    QByteArrayList ExtraColumns = {};
+    QList<int> ExtraColumnWidths = {};
 
     // Catalogue texts, given as the catalogue globals so that they follow
     // the active language. "%s" takes the entry's name.

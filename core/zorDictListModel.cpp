@@ -6,6 +6,10 @@ TDictListModel::TDictListModel(const QByteArrayList &headingIds, QObject *parent
     : QAbstractTableModel(parent), FHeadingIds(headingIds)
 {}
 
+TDictListModel::TDictListModel(const QByteArrayList &headingIds, const QByteArrayList &extraHeadingIds, QObject *parent)
+    : QAbstractTableModel(parent), FHeadingIds(headingIds), FExtraHeadingIds(extraHeadingIds)
+{}
+
 void TDictListModel::SetRows(const QList<TDictRow> &rows)
 {
     beginResetModel();
@@ -35,8 +39,8 @@ qint32 TDictListModel::IdAt(int row) const
 
 void TDictListModel::RetranslateHeadings()
 {
-    if (!FHeadingIds.isEmpty())
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(FHeadingIds.size()) - 1);
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 int TDictListModel::rowCount(const QModelIndex &parent) const
@@ -46,7 +50,7 @@ int TDictListModel::rowCount(const QModelIndex &parent) const
 
 int TDictListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(FHeadingIds.size());
+    return parent.isValid() ? 0 : int(FHeadingIds.size() + FExtraHeadingIds.size());
 }
 
 QVariant TDictListModel::data(const QModelIndex &index, int role) const
@@ -56,6 +60,15 @@ QVariant TDictListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == IdRole)
         return r->Id;
+    if (const int extra = index.column() - int(FHeadingIds.size()); extra >= 0) {
+        const QVariant value = r->Extra.value(extra);
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return value;
+        // Numbers line up on the right.
+        if (role == Qt::TextAlignmentRole && value.typeId() == QMetaType::Int)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         if (index.column() == 0)
             return r->Name;
@@ -74,7 +87,10 @@ QVariant TDictListModel::data(const QModelIndex &index, int role) const
 
 QVariant TDictListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < FHeadingIds.size())
-        return zorTr(FHeadingIds[section].constData());
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount()) {
+        const QByteArray &id =
+            section < FHeadingIds.size() ? FHeadingIds[section] : FExtraHeadingIds[section - FHeadingIds.size()];
+        return zorTr(id.constData());
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a dictionary list as a table model for a grid: one column
-// per heading, the first showing the name and the second the note. Each
-// row also carries its id (IdRole) for locating and acting on it.
+// per heading, the first showing the name and the second the note, then
+// one per extra heading showing the rows' Extra values in order. Each row
+// also carries its id (IdRole) for locating and acting on it.
 
 #include "zorDictSource.h"
 
@@ -15,6 +16,7 @@ public:
 
     // Heading ids are window text ids ("TFormDictList.ColumnName").
     explicit TDictListModel(const QByteArrayList &headingIds, QObject *parent = nullptr);
+    TDictListModel(const QByteArrayList &headingIds, const QByteArrayList &extraHeadingIds, QObject *parent = nullptr);
 
     // Replaces the rows (the grid resets) and marks the list open.
     void SetRows(const QList<TDictRow> &rows);
@@ -37,6 +39,7 @@ public:
 
 private:
     QByteArrayList FHeadingIds;
+    QByteArrayList FExtraHeadingIds;
     QList<TDictRow> FRows;
     bool FOpen = false;
 };

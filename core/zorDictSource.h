@@ -8,14 +8,19 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 class TIniManager;
 
 // One row of a dictionary list. Note is empty for dictionaries without one.
+// Extra holds the values of the dictionary's extra columns (TDictKind::
+// ExtraColumns) in their order; values past those columns travel with the
+// row unseen (the ids behind a shown name, for the detail window).
 struct TDictRow {
     qint32 Id = 0;
     QString Name;
     QString Note;
+    QVariantList Extra = {};
 };
 
 class TDictSource {
@@ -31,6 +36,13 @@ public:
     // Saves an entry (id 0 adds one): Ok with the entry's id,
     // DuplicateName, or the failure.
     virtual TOutcome Save(qint32 id, const QString &name, const QString &note) = 0;
+    // The save of a detail window with fields of its own: extra holds their
+    // values as the window collected them (TFormDictDetail::ExtraValues).
+    // A dictionary without such fields saves the name and note.
+    virtual TOutcome SaveEntry(qint32 id, const QString &name, const QString &note, const QVariantList &extra)
+    {
+        return Save(id, name, note);
+    }
     // Ok when the entry was deleted.
     virtual TOutcome Delete(qint32 id) { return TOutcome::Failed(TOutcomeStatus::Refused); }
     // The manager's id of the last saved entry; a list window in choosing
