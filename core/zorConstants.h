@@ -110,6 +110,17 @@ constexpr bool IsScaleRecord(qint32 typeId)
 }
 } // namespace zorEventType
 
+// What WM_OPEN_RECORD asks of a scale window (its wParam; lParam is the id):
+// the records of the scale event types above by their event's id, or a
+// record by its own id.
+namespace zorOpenRecord {
+constexpr qint32 LegalByEvent = zorEventType::LegalVerification;
+constexpr qint32 LegalById = -1;
+constexpr qint32 ServiceByEvent = zorEventType::Service;
+constexpr qint32 Installation = zorEventType::Installation;
+constexpr qint32 Production = -2;
+} // namespace zorOpenRecord
+
 namespace zorEventStatus {
 constexpr qint32 ToDo = 3;
 constexpr qint32 Finished = 4;
