@@ -9,6 +9,8 @@
 #include "modCustomerManager.h"
 #include "modEventManager.h"
 #include "modLocationManager.h"
+#include "modScaleManager.h"
+#include "modScaleModule.h"
 #include "modUserManager.h"
 #include "modCommonDbFunctions.h"
 #include "modDataBase.h"
@@ -115,6 +117,8 @@ TFormMainZor::~TFormMainZor()
     FTreeUsers = nullptr;
     for (QDockWidget *pane : FPanes)
         delete pane;
+    FScaleManager.reset();
+    FScaleModule.reset();
     FProducerManager.reset();
     FCustomerManager.reset();
     FCustomerModule.reset();

@@ -30,6 +30,8 @@ class TEventManager;
 class TUserManager;
 class TModuleCustomerManager;
 class TCustomerManager;
+class TModuleScaleManager;
+class TScaleManager;
 class TCustomerTreeView;
 class TEventTreeView;
 class TUserTreeView;
@@ -68,6 +70,7 @@ public:
     TEventManager *EventManager() const { return FEventManager.get(); }
     TCustomerManager *CustomerManager() const { return FCustomerManager.get(); }
     TCustomerManager *ProducerManager() const { return FProducerManager.get(); }
+    TScaleManager *ScaleManager() const { return FScaleManager.get(); }
     TLocationManager *LocationManager() const { return FLocationManager.get(); }
     TCustomerTreeView *TreeCustomers() const { return FTreeCustomers; }
     TCustomerTreeView *TreeProducers() const { return FTreeProducers; }
@@ -120,6 +123,7 @@ private:
     void ConnectRecordCommands();
     void ConnectTreeMenus();
     void DeleteParty(TCustomerManager *manager, TCustomerTreeView *view);
+    void DeleteScale(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteEvent();
     void DeleteEventById(qint32 id, qint32 authorId, const QString &typeName);
     void DeleteUserOrEvent();
@@ -154,6 +158,8 @@ private:
     std::unique_ptr<TModuleCustomerManager> FCustomerModule;
     std::unique_ptr<TCustomerManager> FCustomerManager;
     std::unique_ptr<TCustomerManager> FProducerManager;
+    std::unique_ptr<TModuleScaleManager> FScaleModule;
+    std::unique_ptr<TScaleManager> FScaleManager;
     TCustomerTreeView *FTreeCustomers = nullptr;
     TCustomerTreeView *FTreeProducers = nullptr;
     TEventTreeView *FTreeEvents = nullptr;

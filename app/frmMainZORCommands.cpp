@@ -7,11 +7,13 @@
 #include "modCustomerManager.h"
 #include "modCustomerTree.h"
 #include "modEventManager.h"
+#include "modScaleManager.h"
 #include "modUserManager.h"
 #include "zorCustomerTreeView.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorRights.h"
+#include "zorScaleCommands.h"
 #include "zorUser.h"
 #include "zorUserTreeModel.h"
 #include "zorUserTreeView.h"
@@ -35,8 +37,10 @@ void TFormMainZor::DeleteParty(TCustomerManager *manager, TCustomerTreeView *vie
         return;
     const QModelIndex index = view->currentIndex();
     const TCustomerTree *party = manager->TreeModel()->PartyAt(index);
-    if (!party)
-        return; // scale nodes are deleted by the scale commands
+    if (!party) {
+        DeleteScale(manager, view);
+        return;
+    }
     const bool producers = manager->Kind == TCustomerManager::KindProducers;
     if (!zorRights::MayDeleteRecord(UserType(), UserId(), party->AuthorId)) {
         ShowWarningMessage(producers ? strtxtCustomerDelete_006 : strtxtCustomerDelete_005);
@@ -50,6 +54,17 @@ void TFormMainZor::DeleteParty(TCustomerManager *manager, TCustomerTreeView *vie
         zorPostMessage(this, WM_RECORD_DELETED, manager->EntityCode(), id);
     else
         ShowErrorMessage(zorFormat(producers ? strtxtProducerDelete_002 : strtxtCustomerDelete_002, name));
+}
+
+void TFormMainZor::DeleteScale(TCustomerManager *manager, TCustomerTreeView *view)
+{
+    // Any user may delete a scale; the node's text names it in the question.
+    const QModelIndex index = view->currentIndex();
+    const TScaleTree *scale = manager->TreeModel()->ScaleAt(index);
+    if (!scale || !FScaleManager)
+        return;
+    const QString text = index.siblingAtColumn(0).data(Qt::DisplayRole).toString();
+    zorScaleCommands::DeleteScale(*FScaleManager, scale->ScaleId, text, this);
 }
 
 void TFormMainZor::DeleteEventById(qint32 id, qint32 authorId, const QString &typeName)

@@ -12,6 +12,8 @@
 #include "modDataBase.h"
 #include "modEventManager.h"
 #include "modLocationManager.h"
+#include "modScaleManager.h"
+#include "modScaleModule.h"
 #include "modUserManager.h"
 #include "zorCustomerDictActions.h"
 #include "zorCustomerTreeView.h"
@@ -19,6 +21,7 @@
 #include "zorLocationActions.h"
 #include "zorResources.h"
 #include "zorRights.h"
+#include "zorScaleDictActions.h"
 #include "zorUser.h"
 #include "zorUserTreeModel.h"
 #include "zorUserTreeView.h"
@@ -51,6 +54,8 @@ void TFormMainZor::CreateManagers()
                                                           FLocationManager.get());
     FProducerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindProducers, *FCustomerModule, FIni.get(),
                                                           FLocationManager.get());
+    FScaleModule = std::make_unique<TModuleScaleManager>(conn);
+    FScaleManager = std::make_unique<TScaleManager>(*FScaleModule, FIni.get(), FLocationManager.get());
 }
 
 void TFormMainZor::CreateTrees()
@@ -84,6 +89,8 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowPositionList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabAddressType")), &QAction::triggered, this,
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabLegalType")), &QAction::triggered, this,
+            [this] { ShowLegalTypeList(true, 0, FScaleManager.get(), this, this); });
 }
 
 void TFormMainZor::ConnectTreeMenus()
