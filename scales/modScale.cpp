@@ -109,18 +109,6 @@ TScaleService ReadService(TFbQuery &q)
     return s;
 }
 
-QString NameOf(TFbTransaction &tr, const QString &sql, qint32 id, bool &ok)
-{
-    QString name;
-    ok = FbRunVoid(tr, [&] {
-        TFbQuery q(tr, sql);
-        q.ParamByName("ID").SetInt(id);
-        q.Execute();
-        name = q.FieldByName("NAZWA").AsString();
-    });
-    return name;
-}
-
 // A date-time parameter, NULL when not set.
 void SetDateTime(TFbQuery &q, const char *name, const QDateTime &value)
 {
@@ -413,76 +401,59 @@ void TScale::ReloadUsersOf(qint32 userId)
 
 // --- Single names
 
+bool TScale::RefreshName(const QString &sql, qint32 id, QString &name)
+{
+    TFbTransaction &tr = FModule->TransScale();
+    QString read;
+    const bool ok = FbRunVoid(tr, [&] {
+        TFbQuery q(tr, sql);
+        q.ParamByName("ID").SetInt(id);
+        q.Execute();
+        read = q.FieldByName("NAZWA").AsString();
+    });
+    if (ok)
+        name = read;
+    return ok;
+}
+
 bool TScale::RefreshCityName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlCityName, CityId, ok);
-    if (ok)
-        CityName = name;
-    return ok;
+    return RefreshName(M::SqlCityName, CityId, CityName);
 }
 
 bool TScale::RefreshCustomerName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlPartyName, CustomerId, ok);
-    if (ok)
-        CustomerName = name;
-    return ok;
+    return RefreshName(M::SqlPartyName, CustomerId, CustomerName);
 }
 
 bool TScale::RefreshProducerName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlPartyName, ProducerId, ok);
-    if (ok)
-        ProducerName = name;
-    return ok;
+    return RefreshName(M::SqlPartyName, ProducerId, ProducerName);
 }
 
 bool TScale::RefreshKindName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlKindName, KindId, ok);
-    if (ok)
-        KindName = name;
-    return ok;
+    return RefreshName(M::SqlKindName, KindId, KindName);
 }
 
 bool TScale::RefreshMeasTypeName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlMeasTypeName, MeasTypeId, ok);
-    if (ok)
-        MeasTypeName = name;
-    return ok;
+    return RefreshName(M::SqlMeasTypeName, MeasTypeId, MeasTypeName);
 }
 
 bool TScale::RefreshSensorTypeName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlSensorTypeName, SensorTypeId, ok);
-    if (ok)
-        SensorTypeName = name;
-    return ok;
+    return RefreshName(M::SqlSensorTypeName, SensorTypeId, SensorTypeName);
 }
 
 bool TScale::RefreshStatusName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlStatusName, StatusId, ok);
-    if (ok)
-        StatusName = name;
-    return ok;
+    return RefreshName(M::SqlStatusName, StatusId, StatusName);
 }
 
 bool TScale::RefreshTypeName()
 {
-    bool ok = false;
-    const QString name = NameOf(FModule->TransScale(), M::SqlTypeName, TypeId, ok);
-    if (ok)
-        TypeName = name;
-    return ok;
+    return RefreshName(M::SqlTypeName, TypeId, TypeName);
 }
 
 bool TScale::RefreshCapacities()

@@ -150,5 +150,8 @@ public:
     TModuleScaleManager &Module() const { return *FModule; }
 
 private:
+    // Reads one name by id; the name changes only when the read worked.
+    bool RefreshName(const QString &sql, qint32 id, QString &name);
+
     TModuleScaleManager *FModule;
 };
