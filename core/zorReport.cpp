@@ -217,14 +217,38 @@ QString TReport::TemplateFile(const QString &fileName, const QString &folder)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+namespace {
+// The template text with its INCLUDE directives replaced by the parts'
+// texts (parts may include parts, a few levels deep); empty when a file
+// cannot be read or a part is not a plain file name of the folder.
+QString ReadTemplateText(const QString &path, int depth = 0)
+{
+    static const QRegularExpression include(QStringLiteral("<!--INCLUDE\\s+([^\\s>]+)\\s*-->"));
+    constexpr int MaxDepth = 4;
+    QFile f(path);
+    if (path.isEmpty() || depth > MaxDepth || !f.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(f.readAll());
+    const QDir folder = QFileInfo(path).dir();
+    for (;;) {
+        const QRegularExpressionMatch m = include.match(text);
+        if (!m.hasMatch())
+            break;
+        const QString name = m.captured(1);
+        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.')))
+            return QString();
+        const QString part = ReadTemplateText(folder.filePath(name), depth + 1);
+        if (part.isEmpty())
+            return QString();
+        text.replace(m.capturedStart(), m.capturedLength(), part);
+    }
+    return text;
+}
+} // namespace
+
 bool TReport::LoadTemplate(const QString &path)
 {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        SetTemplateText(QString());
-        return false;
-    }
-    SetTemplateText(QString::fromUtf8(f.readAll()));
+    SetTemplateText(ReadTemplateText(path));
     return HasTemplate();
 }
 

@@ -20,6 +20,10 @@
 //                         give the page number and the page count there
 //   <!--PAGE orientation=landscape margins=10-->
 //                         page set-up (A4; portrait and 10 mm by default)
+//   <!--INCLUDE Name.html-->
+//                         the text of another file of the template's folder
+//                         (a plain file name), so that reports share parts;
+//                         a missing part makes the whole template unreadable
 // Names of variables are upper case (letters, digits, '_'); a bracketed text
 // that is not such a name ("[kg]") is printed as written. A variable that was
 // not set prints as nothing. Values are printed as text: never read as markup
@@ -67,7 +71,7 @@ public:
     static QString TemplateFile(const QString &fileName, const QString &folder = QString());
 
     // Replaces the template; false (and the report empty) when the file
-    // cannot be read.
+    // or one of the parts it includes cannot be read.
     bool LoadTemplate(const QString &path);
     void SetTemplateText(const QString &text);
     bool HasTemplate() const { return !FTemplate.isEmpty(); }

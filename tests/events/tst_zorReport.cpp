@@ -206,6 +206,34 @@ private Q_SLOTS:
         QCOMPARE(r.PlainText().trimmed(), QString());
         QVERIFY(r.HasTemplate()); // Clear keeps the template
     }
+
+    // Parts shared by reports come from the template's folder only; a part
+    // that is missing or names another folder leaves no template.
+    void includedParts_data()
+    {
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<QString>("text"); // empty: no template
+        QTest::newRow("a part with a part")
+            << QByteArray("<p>[A]</p><!--INCLUDE PartOne.html--><p>end</p>") << QStringLiteral("x 1 2 end");
+        QTest::newRow("a missing part") << QByteArray("<p>[A]</p><!--INCLUDE PartNone.html-->") << QString();
+        QTest::newRow("another folder") << QByteArray("<!--INCLUDE ../PartOne.html-->") << QString();
+        QTest::newRow("a hidden file") << QByteArray("<!--INCLUDE .PartOne.html-->") << QString();
+        QTest::newRow("including itself") << QByteArray("<!--INCLUDE ReportMain.html-->") << QString();
+    }
+    void includedParts()
+    {
+        QFETCH(QByteArray, main);
+        QFETCH(QString, text);
+        QVERIFY(zorTestEnv::WriteFile(FDir.filePath(QStringLiteral("PartOne.html")),
+                                      "<p>1</p><!--INCLUDE PartTwo.html-->"));
+        QVERIFY(zorTestEnv::WriteFile(FDir.filePath(QStringLiteral("PartTwo.html")), "<p>2</p>"));
+        const QString path = FDir.filePath(QStringLiteral("ReportMain.html"));
+        QVERIFY(zorTestEnv::WriteFile(path, main));
+        TReport r;
+        QCOMPARE(r.LoadTemplate(path), !text.isEmpty());
+        r.SetVariable(QStringLiteral("A"), QStringLiteral("x"));
+        QCOMPARE(r.PlainText().simplified(), text);
+    }
 };
 
 QTEST_MAIN(TestReport)
