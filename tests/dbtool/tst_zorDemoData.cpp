@@ -1,4 +1,5 @@
 #include "zorDemoData.h"
+#include "zorLegalExpiry.h"
 #include "zorLocationData.h"
 
 #include "fbError.h"
@@ -340,11 +341,44 @@ private Q_SLOTS:
                  qint64(0));
     }
 
-    void legalEventsAreDatedWithTheExpiry()
+    // A verification's event is dated with its start, as the program saves it,
+    // and has one to three people.
+    void legalEventsAreDatedWithTheStart()
     {
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM WAGI_LEGALIZACJE L JOIN ZDARZENIA Z "
-                                      "ON Z.ID = L.ID_ZDARZENIE WHERE Z.DATA <> L.DATA_STOP")),
+                                      "ON Z.ID = L.ID_ZDARZENIE WHERE Z.DATA <> L.DATA_START")),
                  qint64(0));
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM WAGI_LEGALIZACJE L WHERE (SELECT COUNT(*) FROM "
+                                      "ZDARZENIA_UZYTKOWNICY U WHERE U.ID_ZDARZENIE = L.ID_ZDARZENIE) NOT BETWEEN 1 "
+                                      "AND 3")),
+                 qint64(0));
+    }
+
+    // Legal types of every validity range, each used, and every expiry the
+    // one the program proposes for the start and the type.
+    void legalExpiriesFollowTheProgramsRule()
+    {
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(DISTINCT T.ID_LEGALIZACJE_OKRESY) FROM WAGI_LEGALIZACJE L "
+                                      "JOIN LEGALIZACJE_TYPY T ON T.ID = L.ID_TYP_LEGALIZACJI")),
+                 qint64(5));
+        try {
+            TFbTransaction tr(Connection(), QString(), true);
+            TFbQuery q(tr, QStringLiteral("SELECT L.DATA_START, L.DATA_STOP, T.OKRES_WAZNOSCI_MIESIECY, "
+                                          "T.ID_LEGALIZACJE_OKRESY FROM WAGI_LEGALIZACJE L "
+                                          "JOIN LEGALIZACJE_TYPY T ON T.ID = L.ID_TYP_LEGALIZACJI"));
+            q.Open();
+            int rows = 0;
+            while (q.Next()) {
+                const std::optional<TLegalExpiry> expected =
+                    zorLegalExpiry(q.Field(0).AsDateTime(), q.Field(2).AsInt(), q.Field(3).AsInt());
+                QVERIFY(expected);
+                QCOMPARE(q.Field(1).AsDateTime(), expected->ToDateTime());
+                ++rows;
+            }
+            tr.Commit();
+            QVERIFY(rows > 0);
+        }
+        TREMOLA_DB_CATCH
     }
 
     void legalExpiriesLieAroundToday()
@@ -437,6 +471,45 @@ private Q_SLOTS:
         }
         QVERIFY2(withPolish > texts.size() / 10, qPrintable(QString::number(withPolish)));
         QVERIFY(Count(QString::fromUtf8("SELECT COUNT(*) FROM STANOWISKA WHERE NAZWA = 'Księgowa'")) == 1);
+    }
+
+    // The benchmark customer: its scales, each with three or four
+    // verifications with their people.
+    void benchCustomerHasScalesWithVerificationHistories()
+    {
+        try {
+            TTestDatabase other(TFbTestMode::Local);
+            other.CreateWithSchema();
+            auto connection = other.Connect();
+            TDemoOptions options = Options(3);
+            options.Customers = 10;
+            options.BenchScales = 12;
+            const TDemoSummary summary = FillDemoData(*connection, options);
+            QCOMPARE(summary.Customers, 11);
+            const QString ofBench = QStringLiteral("SELECT %1 FROM WAGI W JOIN KLIENCI K ON K.ID = W.ID_KLIENT "
+                                                   "WHERE K.NAZWA = '%2'")
+                                        .arg(QStringLiteral("%1"), DemoBenchCustomerName());
+            const QStringList scales = Strings(*connection, ofBench.arg(QStringLiteral("W.ID")));
+            QCOMPARE(scales.size(), 12);
+            const QStringList histories = Strings(
+                *connection, ofBench.arg(QStringLiteral("(SELECT COUNT(*) FROM WAGI_LEGALIZACJE L WHERE L.ID_WAGA = "
+                                                        "W.ID)")));
+            for (const QString &n : histories)
+                QVERIFY2(n == QLatin1String("3") || n == QLatin1String("4"), qPrintable(n));
+            QCOMPARE(Strings(*connection, ofBench.arg(QStringLiteral("COUNT(*)"))
+                                              + QStringLiteral(" AND EXISTS (SELECT 1 FROM WAGI_LEGALIZACJE L WHERE "
+                                                               "L.ID_WAGA = W.ID AND NOT EXISTS (SELECT 1 FROM "
+                                                               "ZDARZENIA_UZYTKOWNICY U WHERE U.ID_ZDARZENIE = "
+                                                               "L.ID_ZDARZENIE))")),
+                     QStringList{QStringLiteral("0")});
+            // the verifications of a scale follow each other
+            QCOMPARE(
+                Strings(*connection, QStringLiteral("SELECT COUNT(*) FROM WAGI_LEGALIZACJE A JOIN WAGI_LEGALIZACJE B "
+                                                    "ON B.ID_WAGA = A.ID_WAGA AND B.DATA_START > A.DATA_START "
+                                                    "WHERE B.DATA_START < A.DATA_START + 150")),
+                QStringList{QStringLiteral("0")});
+        }
+        TREMOLA_DB_CATCH
     }
 
     void secondRunIsRefused()

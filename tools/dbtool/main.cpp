@@ -53,7 +53,9 @@ int main(int argc, char *argv[])
                        "  create-remote HOST DATABASE create a database on a server (HOST or HOST/PORT; DATABASE\n"
                        "                              is a path the server may write)\n"
                        "  demo-local FILE             add demo data to an existing database file\n"
-                       "  make-zorx FILE HOST DATABASE  write a connection parameters file"));
+                       "  make-zorx FILE HOST DATABASE  write a connection parameters file\n\n"
+                       "A database for the scale benchmarks (one customer with 2,000 scales):\n"
+                       "  tremola-dbtool create-local FILE --demo 50 --bench-scales 2000"));
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Add demo data for N customers."),
@@ -69,7 +71,12 @@ int main(int argc, char *argv[])
                                         QStringLiteral("FILE"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the demo data."), QStringLiteral("N"),
                                   QStringLiteral("1"));
-    p.addOptions({demo, empty, adminPassword, sysdbaFile, seed});
+    const QCommandLineOption benchScales(
+        QStringLiteral("bench-scales"),
+        QStringLiteral("With demo data: one more customer with N scales, each with 3 or 4 legal verifications "
+                       "and their people (for benchmarks)."),
+        QStringLiteral("N"));
+    p.addOptions({demo, empty, adminPassword, sysdbaFile, seed, benchScales});
     p.process(app);
 
     const QStringList args = p.positionalArguments();
@@ -80,6 +87,11 @@ int main(int argc, char *argv[])
     TDbToolOptions o;
     o.DemoCustomers = p.isSet(demo) ? p.value(demo).toInt() : 0;
     o.Seed = p.value(seed).toUInt();
+    o.BenchScales = p.isSet(benchScales) ? p.value(benchScales).toInt() : 0;
+    if (p.isSet(benchScales) && o.BenchScales <= 0) {
+        Err() << "--bench-scales needs a number of scales above 0." << Qt::endl;
+        return 2;
+    }
     o.AdminPassword = p.value(adminPassword);
     o.ScriptFolder = zorPaths::ProgramFolder(QStringLiteral("database"));
     if (p.isSet(sysdbaFile)) {
@@ -95,6 +107,10 @@ int main(int argc, char *argv[])
         if (command == QLatin1String("first-start") && args.size() == 1) {
             o.DemoCustomers = p.isSet(empty) ? 0 : (p.isSet(demo) ? o.DemoCustomers : 50);
             return zorDbTool::FirstStart(o);
+        }
+        if (o.BenchScales > 0 && o.DemoCustomers <= 0 && command.startsWith(QLatin1String("create-"))) {
+            Err() << "--bench-scales adds to demo data; give --demo N as well." << Qt::endl;
+            return 2;
         }
         if (command == QLatin1String("create-local") && args.size() == 2) {
             o.Database = args[1];

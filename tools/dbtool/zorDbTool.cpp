@@ -173,6 +173,7 @@ int Create(const TDbToolOptions &o)
             TDemoOptions demo;
             demo.Customers = o.DemoCustomers;
             demo.Seed = o.Seed;
+            demo.BenchScales = o.BenchScales;
             const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
             AssignDemoEventsToAdmin(conn);
             Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
@@ -238,6 +239,7 @@ int AddDemoData(const TDbToolOptions &o)
     TDemoOptions demo;
     demo.Customers = o.DemoCustomers;
     demo.Seed = o.Seed;
+    demo.BenchScales = o.BenchScales;
     const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
     conn.Detach();
     Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));

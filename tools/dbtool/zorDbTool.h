@@ -16,6 +16,7 @@ struct TDbToolOptions {
     QString AdminPassword;  // empty: generate one
     QString ScriptFolder;   // the database folder with scripts.txt
     int DemoCustomers = 0;  // 0: an empty production database
+    int BenchScales = 0;    // scales of one more demo customer, for benchmarks
     quint32 Seed = 1;
     std::function<void(const QString &)> Log;
 };

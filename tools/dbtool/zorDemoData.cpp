@@ -3,6 +3,7 @@
 #include "zorLocationData.h"
 
 #include "zorConstants.h"
+#include "zorLegalExpiry.h"
 
 #include "fbConnection.h"
 #include "fbError.h"
@@ -559,14 +560,19 @@ const QStringList &Colours()
 struct TLegalTypeDef {
     const char *Name;
     int Months;
-    int Period; // LEGALIZACJE_OKRESY: 1 exactly .. 5 end of year
+    qint32 Period; // LEGALIZACJE_OKRESY (zorLegalRange)
 };
 
-enum { LgFirst = 0, LgRenewal, LgConformity };
+// One type of each validity range at least.
+enum { LgFirst = 0, LgRenewal, LgConformity, LgPeriodic, LgAfterRepair, LgInspection };
 const QList<TLegalTypeDef> &LegalTypes()
 {
-    static const QList<TLegalTypeDef> list = {
-        {"Legalizacja pierwotna", 25, 4}, {"Legalizacja ponowna", 25, 4}, {"Ocena zgodności", 36, 5}};
+    static const QList<TLegalTypeDef> list = {{"Legalizacja pierwotna", 25, zorLegalRange::EndOfMonth},
+                                              {"Legalizacja ponowna", 25, zorLegalRange::EndOfMonth},
+                                              {"Ocena zgodności", 36, zorLegalRange::EndOfYear},
+                                              {"Sprawdzenie okresowe", 12, zorLegalRange::Exact},
+                                              {"Legalizacja po naprawie", 13, zorLegalRange::EndOfDay},
+                                              {"Kontrola metrologiczna", 6, zorLegalRange::EndOfWeek}};
     return list;
 }
 
@@ -785,6 +791,15 @@ public:
                     Report(QStringLiteral("Customers: %1 of %2 (%3 rows)").arg(i + 1).arg(total).arg(Rows_));
             }
             Commit();
+            if (Options_.BenchScales > 0) {
+                const int legalBefore = Summary_.LegalRecords;
+                AddBenchCustomer(Options_.BenchScales);
+                Commit();
+                Report(QStringLiteral("%1: %2 scales, %3 legal verifications")
+                           .arg(DemoBenchCustomerName())
+                           .arg(Options_.BenchScales)
+                           .arg(Summary_.LegalRecords - legalBefore));
+            }
             Report(QStringLiteral("Done: %1 customers, %2 scales, %3 events, %4 rows")
                        .arg(Summary_.Customers)
                        .arg(Summary_.Scales)
@@ -1605,24 +1620,54 @@ private:
         AddPlainEvents(c);
     }
 
-    // ------------------------------------------------------------------
-    // Scales and their records
-    // ------------------------------------------------------------------
-    static QDateTime Expiry(const QDate &start, const TLegalTypeDef &type)
+    // One more customer with many scales, each with a history of three or
+    // four legal verifications, for benchmarks. No plain events.
+    void AddBenchCustomer(int scales)
     {
-        const QDate e = start.addMonths(type.Months);
-        switch (type.Period) {
-        case 2: return QDateTime(e, QTime(23, 59, 59));
-        case 3: return QDateTime(e.addDays(7 - e.dayOfWeek()), QTime(23, 59, 59));
-        case 4: return QDateTime(QDate(e.year(), e.month(), e.daysInMonth()), QTime(23, 59, 59));
-        case 5: return QDateTime(QDate(e.year(), 12, 31), QTime(23, 59, 59));
-        default: return QDateTime(e, QTime(12, 0));
+        const TIndustry &industry = Industries().at(Random_.Below(int(Industries().size())));
+        const TCity &city = Cities_.at(PickCityIn(PickRegion()));
+        TCustomerInfo c;
+        c.City = &city;
+        c.Industry = &industry;
+        c.Name = DemoBenchCustomerName();
+        CustomerNames_.insert(c.Name.toLower());
+        c.AuthorId = Random_.Pick(Clerks_);
+        const QDateTime added = WorkTime(Today_.addDays(-3650));
+        c.Id = AddParty(zorPartyType::Customer, c.Name, UniqueNip(), MakeRegon(Random_),
+                        LandlinePhone(Random_, city.AreaCode), QString(), QString(), QString(), QString(),
+                        zorSystemRow::StandardCustomerType, c.AuthorId, added);
+        ++Summary_.Customers;
+        AddAddress(c.Id, zorAddressType::HeadOffice, city, Street(), 0);
+        const int step = std::max(1, scales / 10);
+        for (int s = 0; s < scales; ++s) {
+            const TCity &site = Random_.Chance(50) ? city : Cities_.at(PickCityIn(PickRegion()));
+            AddScale(c, industry, AddAddress(c.Id, zorAddressType::ScaleInstallation, site, Street(), 0), added.date(),
+                     Random_.Range(3, 4));
+            if (RowsSinceCommit_ >= CommitEvery)
+                Commit();
+            if ((s + 1) % step == 0 && s + 1 < scales)
+                Report(QStringLiteral("%1: %2 of %3 scales").arg(c.Name).arg(s + 1).arg(scales));
         }
     }
 
-    // The verifications of one scale, oldest first; may move the completion
-    // day back so that the first verification follows it.
-    QList<TLegalPlan> PlanLegal(int family, QDate &completion)
+    // ------------------------------------------------------------------
+    // Scales and their records
+    // ------------------------------------------------------------------
+    // A verification starts at nine in the morning of its day.
+    QDateTime LegalStart(const QDate &day) const { return At(day, 9); }
+
+    // The expiry the program proposes for a verification of the type.
+    QDateTime Expiry(const QDate &start, const TLegalTypeDef &type) const
+    {
+        const std::optional<TLegalExpiry> expiry = zorLegalExpiry(LegalStart(start), type.Months, type.Period);
+        return expiry ? expiry->ToDateTime() : LegalStart(start);
+    }
+
+    // The verifications of one scale, oldest first, each type for its
+    // months after the one before. count 0 plans one to three, those that
+    // follow the completion day; count above 0 plans that many renewals,
+    // moving the completion day back before the first.
+    QList<TLegalPlan> PlanLegal(int family, QDate &completion, int count = 0)
     {
         QList<TLegalPlan> plan;
         // Expiry of the latest verification: some ran out, some run out
@@ -1634,24 +1679,30 @@ private:
         default: offset = Random_.Range(31, 740); break;
         }
         const QDate target = Today_.addDays(offset);
-        const bool conformity = (family == FamShop || family == FamLab) && Random_.Chance(30);
-        const int latestType = conformity ? LgConformity : LgRenewal;
+        int latestType = LgRenewal;
+        if (count == 0 && (family == FamShop || family == FamLab) && Random_.Chance(30))
+            latestType = LgConformity;
+        else if (count == 0 && offset <= 150 && Random_.Chance(30)) // started at least a month ago
+            latestType = Pick({LgPeriodic, LgAfterRepair, LgInspection}, {40, 30, 30});
         QDate start = target.addMonths(-LegalTypes().at(latestType).Months);
         if (Expiry(start, LegalTypes().at(latestType)).date() > target.addDays(31) && latestType == LgRenewal)
             start = start.addDays(-15);
-        if (start < completion)
+        if (count == 0 && start < completion)
             completion = start.addDays(-Random_.Range(1, 20));
         plan.append({latestType, start, QDateTime()});
-        if (!conformity) {
-            for (int k = 0; k < 2; ++k) {
+        if (latestType != LgConformity) {
+            const int earlierCount = count > 0 ? count - 1 : 2;
+            for (int k = 0; k < earlierCount; ++k) {
                 const QDate earlier =
-                    start.addMonths(-LegalTypes().at(LgRenewal).Months).addDays(-Random_.Range(0, 25));
-                if (earlier < completion)
+                    start.addMonths(-LegalTypes().at(latestType).Months).addDays(-Random_.Range(0, 25));
+                if (count == 0 && earlier < completion)
                     break;
-                plan.prepend({LgRenewal, earlier, QDateTime()});
+                plan.prepend({latestType, earlier, QDateTime()});
                 start = earlier;
             }
-            if (plan.first().Start.toJulianDay() - completion.toJulianDay() <= 60)
+            if (count > 0 && completion >= plan.first().Start)
+                completion = plan.first().Start.addDays(-Random_.Range(1, 20));
+            if (latestType == LgRenewal && plan.first().Start.toJulianDay() - completion.toJulianDay() <= 60)
                 plan.first().Type = LgFirst;
         }
         for (TLegalPlan &p : plan)
@@ -1722,7 +1773,10 @@ private:
         return serial;
     }
 
-    void AddScale(TCustomerInfo &c, const TIndustry &industry, int siteId, const QDate &customerAdded)
+    // A scale of the customer at the address; legalCount above 0 gives it
+    // that many legal verifications, else it gets what its family has.
+    void AddScale(TCustomerInfo &c, const TIndustry &industry, int siteId, const QDate &customerAdded,
+                  int legalCount = 0)
     {
         int familyIndex = Random_.Chance(75) ? industry.Families.at(Random_.Skewed(int(industry.Families.size())))
                                              : Random_.Below(FamilyCount);
@@ -1736,12 +1790,14 @@ private:
 
         // Completion: between the customer's first entry and a few weeks
         // ago; a few scales are still being made.
-        const bool planned = Random_.Chance(4);
+        const bool planned = legalCount == 0 && Random_.Chance(4);
         const int span = std::max<qint64>(21, customerAdded.daysTo(Today_));
         QDate completion =
             planned ? Today_.addDays(Random_.Range(5, 45)) : Today_.addDays(-Random_.Range(20, std::max(21, span)));
         QList<TLegalPlan> legal;
-        if (!planned && Random_.Chance(family.LegalShare))
+        if (legalCount > 0)
+            legal = PlanLegal(familyIndex, completion, legalCount);
+        else if (!planned && Random_.Chance(family.LegalShare))
             legal = PlanLegal(familyIndex, completion);
 
         int status;
@@ -1834,19 +1890,17 @@ private:
             ++Summary_.Installations;
         }
 
-        // Legal verifications: the latest one open, the earlier ones ended.
-        for (int k = 0; k < legal.size(); ++k) {
-            const TLegalPlan &p = legal.at(k);
-            const bool latest = k == legal.size() - 1;
-            const int status2 = !latest ? StDone : (Random_.Chance(60) ? StToDo : StatusIds_.at(StRemind30));
-            const int eventId =
-                AddRecordEvent(zorEventType::LegalVerification, status2, p.Stop, Random_.Pick(LegalDescriptions()),
-                               Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
+        // Legal verifications: done on their start day, when their event
+        // is dated (the expiry stays on the record).
+        for (const TLegalPlan &p : std::as_const(legal)) {
+            const int eventId = AddRecordEvent(
+                zorEventType::LegalVerification, StDone, LegalStart(p.Start), Random_.Pick(LegalDescriptions()),
+                Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
             TFbQuery &ql = *QLegal_;
             P(ql, "ID_WAGA").SetInt(scaleId);
             P(ql, "ID_ZDARZENIE").SetInt(eventId);
             P(ql, "ID_TYP").SetInt(LegalTypeIds_.at(p.Type));
-            P(ql, "DATA_START").SetDateTime(At(p.Start, 9));
+            P(ql, "DATA_START").SetDateTime(LegalStart(p.Start));
             P(ql, "DATA_STOP").SetDateTime(p.Stop);
             Insert(ql);
             ++Summary_.LegalRecords;
@@ -2047,6 +2101,11 @@ QList<QPair<QString, qint64>> TDemoSummary::Counts() const
         {QStringLiteral("event scales"), EventScales},
         {QStringLiteral("event parties"), EventCustomers},
     };
+}
+
+QString DemoBenchCustomerName()
+{
+    return QString::fromUtf8("Centralny Punkt Ważenia sp. z o.o.");
 }
 
 TDemoSummary FillDemoData(TFbConnection &connection, const TDemoOptions &options,

@@ -8,6 +8,8 @@
 // seed gives the same data. Dates are arranged around one day (today
 // unless given): events from 120 days before it to 60 days after it,
 // legal verification expiries on both sides of it, some within 30 days.
+// For benchmarks one more customer (DemoBenchCustomerName) can get a given
+// number of scales, each with three or four legal verifications.
 
 #include <QDate>
 #include <QList>
@@ -24,7 +26,12 @@ struct TDemoOptions {
     quint32 Seed = 1;
     // The day the data is arranged around; an invalid date means today.
     QDate Today;
+    // Scales of the benchmark customer; 0: no such customer.
+    int BenchScales = 0;
 };
+
+// The name of the customer that TDemoOptions::BenchScales makes.
+QString DemoBenchCustomerName();
 
 // Rows inserted, by kind. Events counts the plain events, RecordEvents
 // the events behind legal verification, service and installation records.
