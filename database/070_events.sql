@@ -51,7 +51,7 @@ SET GENERATOR GEN_ZDARZENIA_STATUSY_ID TO 10;
 --   ID_KONTAKT         contact person, NULL for none, cleared when the
 --                      person is deleted
 --   DATA               event date and time (for a legal verification its
---                      start, for a service or installation its date)
+--                      expiry, for a service or installation its date)
 --   OPIS               description (the note of a scale record)
 --   NR_SUBIEKT         order number
 --   ID_AUTOR           who saved it last, 0 = nobody

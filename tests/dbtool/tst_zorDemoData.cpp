@@ -341,12 +341,12 @@ private Q_SLOTS:
                  qint64(0));
     }
 
-    // A verification's event is dated with its start, as the program saves it,
+    // A verification's event is dated with its expiry, as the program saves it,
     // and has one to three people.
-    void legalEventsAreDatedWithTheStart()
+    void legalEventsAreDatedWithTheExpiry()
     {
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM WAGI_LEGALIZACJE L JOIN ZDARZENIA Z "
-                                      "ON Z.ID = L.ID_ZDARZENIE WHERE Z.DATA <> L.DATA_START")),
+                                      "ON Z.ID = L.ID_ZDARZENIE WHERE Z.DATA <> L.DATA_STOP")),
                  qint64(0));
         QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM WAGI_LEGALIZACJE L WHERE (SELECT COUNT(*) FROM "
                                       "ZDARZENIA_UZYTKOWNICY U WHERE U.ID_ZDARZENIE = L.ID_ZDARZENIE) NOT BETWEEN 1 "

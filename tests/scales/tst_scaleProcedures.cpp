@@ -177,6 +177,8 @@ struct TScaleArgs {
 enum TRecordKind { Legal, Service, Assembly };
 
 const QDateTime RecordDay(QDate(2024, 3, 4), QTime(9, 30));
+// The expiry of the verifications the tests save; their events carry it.
+const QDateTime LegalExpiry(QDate(2026, 4, 30), QTime(23, 59, 59));
 
 // Saves a record of the scale (id 0: a new one); NEW_ID and the event id.
 QPair<qint32, qint32> SaveRecord(TFbConnection &c, TRecordKind kind, qint32 scale, qint32 id, const QString &note,
@@ -194,7 +196,7 @@ QPair<qint32, qint32> SaveRecord(TFbConnection &c, TRecordKind kind, qint32 scal
         sql = M::SqlSaveLegalisation;
         eventColumn = QStringLiteral("NEW_ID_ZDARZENIE");
         v.append({QStringLiteral("DATA_START"), RecordDay});
-        v.append({QStringLiteral("DATA_STOP"), QDateTime(QDate(2026, 4, 30), QTime(23, 59, 59))});
+        v.append({QStringLiteral("DATA_STOP"), LegalExpiry});
         v.append({QStringLiteral("ID_TYP_LEGALIZACJI"), int(LegalFirst)});
         break;
     case Service:
@@ -696,7 +698,8 @@ private Q_SLOTS:
     }
 
     // Each record's event: the reserved type, dated with the verification's
-    // start or the service or installation date, holding the status, note,
+    // expiry (reminders come before it runs out) or the service or
+    // installation date, holding the status, note,
     // order number and author, linked to the scale; saving the record again
     // drops its people.
     void recordEventsAndTheirPeople_data()
@@ -728,7 +731,8 @@ private Q_SLOTS:
                                                    "Z.ID_AUTOR FROM ZDARZENIA Z WHERE Z.ID = :ID");
             TRow e = Select(*c, ofEvent, {{QStringLiteral("ID"), event}}).value(0);
             QCOMPARE(e.value("ID_TYP").toInt(), eventType);
-            QCOMPARE(e.value("DATA"), RecordDay.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            const QDateTime eventDate = kind == Legal ? LegalExpiry : RecordDay;
+            QCOMPARE(e.value("DATA"), eventDate.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             QCOMPARE(e.value("OPIS"), QStringLiteral("pierwsza"));
             QCOMPARE(e.value("NR_SUBIEKT"), QStringLiteral("ZK 7/2024"));
             QCOMPARE(e.value("ID_AUTOR").toInt(), int(UserJan));

@@ -1890,12 +1890,16 @@ private:
             ++Summary_.Installations;
         }
 
-        // Legal verifications: done on their start day, when their event
-        // is dated (the expiry stays on the record).
-        for (const TLegalPlan &p : std::as_const(legal)) {
-            const int eventId = AddRecordEvent(
-                zorEventType::LegalVerification, StDone, LegalStart(p.Start), Random_.Pick(LegalDescriptions()),
-                Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
+        // Legal verifications: their events are dated with the expiry, so
+        // that reminders come before a verification runs out; the latest
+        // one is still to be renewed, the earlier ones are done.
+        for (qsizetype k = 0; k < legal.size(); ++k) {
+            const TLegalPlan &p = legal.at(k);
+            const bool latest = k == legal.size() - 1;
+            const int status = !latest ? StDone : (Random_.Chance(60) ? StToDo : StatusIds_.at(StRemind30));
+            const int eventId =
+                AddRecordEvent(zorEventType::LegalVerification, status, p.Stop, Random_.Pick(LegalDescriptions()),
+                               Random_.Chance(50) ? OrderNumber("FS", p.Start) : QString(), scaleId, WorkTime(p.Start));
             TFbQuery &ql = *QLegal_;
             P(ql, "ID_WAGA").SetInt(scaleId);
             P(ql, "ID_ZDARZENIE").SetInt(eventId);
