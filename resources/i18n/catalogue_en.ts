@@ -2127,6 +2127,10 @@
         <source>Nie udało się usunąć rekordu. Przyczynę zapisano w dzienniku programu.</source>
         <translation>The record could not be deleted. The cause was written to the program log.</translation>
     </message>
+    <message id="strtxt_LoadFailed">
+        <source>Nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>The data could not be read. The cause was written to the program log.</translation>
+    </message>
     <message id="strtxt_ConnectionLost">
         <source>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</source>
         <translation>The connection to the database was lost. The data shown may be out of date; refresh it once the connection is back.</translation>

@@ -2127,6 +2127,10 @@
         <source>Nie udało się usunąć rekordu. Przyczynę zapisano w dzienniku programu.</source>
         <translation>Nie udało się usunąć rekordu. Przyczynę zapisano w dzienniku programu.</translation>
     </message>
+    <message id="strtxt_LoadFailed">
+        <source>Nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>Nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</translation>
+    </message>
     <message id="strtxt_ConnectionLost">
         <source>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</source>
         <translation>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</translation>

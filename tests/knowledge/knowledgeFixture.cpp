@@ -7,11 +7,15 @@
 
 TKnowledgeFixture::TKnowledgeFixture(TFbTestMode mode)
     : Connection(TTestDatabase::Shared(mode).Connect()), Module(std::make_unique<TModuleKnowledgeManager>(*Connection)),
-      Manager(std::make_unique<TKnowledgeManager>(*Module))
+      Manager(std::make_unique<TKnowledgeManager>(*Module)),
+      HelperModule(std::make_unique<TModuleKnowledgeManager>(*Connection)),
+      Helper(std::make_unique<TKnowledgeManager>(*HelperModule))
 {}
 
 TKnowledgeFixture::~TKnowledgeFixture()
 {
+    Helper.reset();
+    HelperModule.reset();
     Manager.reset();
     Module.reset();
     Connection.reset();
@@ -19,16 +23,16 @@ TKnowledgeFixture::~TKnowledgeFixture()
 
 qint32 TKnowledgeFixture::MakeType(const QString &name, const QString &fields, bool description)
 {
-    Manager->TypeFields.clear();
+    Helper->TypeFields.clear();
     for (QString f : fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         TKnowField field;
         field.IsAddress = f.endsWith(QLatin1Char('*'));
         if (field.IsAddress)
             f.chop(1);
         field.FieldName = f;
-        Manager->TypeFields.append(field);
+        Helper->TypeFields.append(field);
     }
-    const TOutcome o = Manager->SaveKnowType(0, description, name);
+    const TOutcome o = Helper->SaveKnowType(0, description, name);
     return o.Ok() ? o.Id : 0;
 }
 
@@ -110,7 +114,7 @@ QString TKnowledgeFixture::TypeName(qint32 typeId)
 
 qint32 TKnowledgeFixture::MakeElement(qint32 typeId, const QStringList &values, const QString &description)
 {
-    TKnowledgeManager &m = *Manager;
+    TKnowledgeManager &m = *Helper;
     if (!m.LoadKnowTypes() || !m.LoadTypeFields(typeId))
         return 0;
     TKnowElement e;
@@ -122,7 +126,7 @@ qint32 TKnowledgeFixture::MakeElement(qint32 typeId, const QStringList &values, 
         e.Slots[s].Text = values.value(s);
     }
     m.CloseKnowTypes();
-    const TOutcome o = m.SaveKnowElement(e);
+    const TOutcome o = Manager->SaveKnowElement(e);
     return o.Ok() ? o.Id : 0;
 }
 

@@ -24,6 +24,11 @@ struct TKnowledgeFixture {
     std::unique_ptr<TFbConnection> Connection;
     std::unique_ptr<TModuleKnowledgeManager> Module;
     std::unique_ptr<TKnowledgeManager> Manager;
+    // Reads and saves of MakeType and MakeElement, so that they leave the
+    // grids and the fields of Manager alone (the element is saved through
+    // Manager, which keeps its number).
+    std::unique_ptr<TModuleKnowledgeManager> HelperModule;
+    std::unique_ptr<TKnowledgeManager> Helper;
 
     // A new type with these fields (and a description when asked); 0 when
     // the save failed.
