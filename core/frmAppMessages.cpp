@@ -36,13 +36,17 @@ QPointer<TFormAppMessages> &OpenWindow()
     return w;
 }
 
-TMessageResult Show(TMessageFace face, const QString &text, const QString &details = QString())
+// threeAnswers: the texts of Yes, No and Cancel of a question of three answers.
+TMessageResult Show(TMessageFace face, const QString &text, const QString &details = QString(),
+                    const QStringList *threeAnswers = nullptr)
 {
     TSeamState &seam = Seam();
     if (seam.Auto || !seam.Answers.isEmpty()) {
         seam.Shown.append({face, text, details});
         if (!seam.Answers.isEmpty())
             return seam.Answers.dequeue();
+        if (threeAnswers)
+            return TMessageResult::Cancel;
         return face == TMessageFace::Question ? TMessageResult::No : TMessageResult::Ok;
     }
     // One message window at a time.
@@ -51,6 +55,8 @@ TMessageResult Show(TMessageFace face, const QString &text, const QString &detai
     auto *w = new TFormAppMessages(face, text);
     if (!details.isEmpty())
         w->SetDetails(details);
+    if (threeAnswers)
+        w->SetThreeAnswers(threeAnswers->value(0), threeAnswers->value(1), threeAnswers->value(2));
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     OpenWindow() = w;
     w->exec();
@@ -110,16 +116,21 @@ TFormAppMessages::TFormAppMessages(TMessageFace face, const QString &text, QWidg
     FOk = new QPushButton(FButtons);
     FYes = new QPushButton(FButtons);
     FNo = new QPushButton(FButtons);
-    for (QPushButton *b : {FOk, FYes, FNo}) {
+    FCancel = new QPushButton(FButtons);
+    for (QPushButton *b : {FOk, FYes, FNo, FCancel}) {
         b->setFixedSize(ButtonWidth, ButtonHeight);
         b->setAutoDefault(false);
     }
     FOk->setObjectName(QStringLiteral("ButtonOk"));
     FYes->setObjectName(QStringLiteral("ButtonYes"));
     FNo->setObjectName(QStringLiteral("ButtonNo"));
+    FCancel->setObjectName(QStringLiteral("ButtonCancel"));
     connect(FOk, &QPushButton::clicked, this, [this] { Finish(TMessageResult::Ok); });
     connect(FYes, &QPushButton::clicked, this, [this] { Finish(TMessageResult::Yes); });
     connect(FNo, &QPushButton::clicked, this, [this] { Finish(TMessageResult::No); });
+    connect(FCancel, &QPushButton::clicked, this, [this] { Finish(TMessageResult::Cancel); });
+    FCancel->setVisible(false);
+    FCancel->setEnabled(false);
 
     const bool question = face == TMessageFace::Question;
     FOk->setVisible(!question);
@@ -150,11 +161,35 @@ void TFormAppMessages::PlaceButtons()
 {
     const int centre = WindowWidth / 2;
     const int top = 8;
+    if (FCancel->isEnabled()) {
+        // Three answers side by side, 10 px apart, centred as a group.
+        int total = 20;
+        for (QPushButton *b : {FYes, FNo, FCancel}) {
+            b->setFixedWidth(qMax(ButtonWidth, b->fontMetrics().horizontalAdvance(b->text()) + 24));
+            total += b->width();
+        }
+        int x = qMax(4, (WindowWidth - total) / 2);
+        for (QPushButton *b : {FYes, FNo, FCancel}) {
+            b->move(x, top);
+            x += b->width() + 10;
+        }
+        return;
+    }
     // The lone button is centred; Yes ends 10 px left of the centre line and
     // No begins 10 px right of it.
     FOk->move(qRound(WindowWidth / 2.0 - ButtonWidth / 2.0), top);
     FYes->move(centre - 10 - ButtonWidth, top);
     FNo->move(centre + 10, top);
+}
+
+void TFormAppMessages::SetThreeAnswers(const QString &yes, const QString &no, const QString &cancel)
+{
+    FYesText = yes;
+    FNoText = no;
+    FCancelText = cancel;
+    FCancel->setVisible(true);
+    FCancel->setEnabled(true);
+    Retranslate();
 }
 
 QString TFormAppMessages::TitleText() const
@@ -206,8 +241,10 @@ void TFormAppMessages::Retranslate()
     case TMessageFace::Warning: FTitle->setText(strtxt_AppMessages_004); break;
     }
     FOk->setText(zorTr("TFormAppMessages.Ok"));
-    FYes->setText(zorTr("TFormAppMessages.Yes"));
-    FNo->setText(zorTr("TFormAppMessages.No"));
+    FYes->setText(FYesText.isEmpty() ? zorTr("TFormAppMessages.Yes") : FYesText);
+    FNo->setText(FNoText.isEmpty() ? zorTr("TFormAppMessages.No") : FNoText);
+    FCancel->setText(FCancelText.isEmpty() ? zorTr("TFormAppMessages.Cancel") : FCancelText);
+    PlaceButtons();
 }
 
 void TFormAppMessages::changeEvent(QEvent *e)
@@ -252,6 +289,13 @@ void ShowWarningMessage(const QString &text)
 bool AskConfirmation(const QString &text)
 {
     return Show(TMessageFace::Question, text) == TMessageResult::Yes;
+}
+
+TMessageResult AskYesNoCancel(const QString &text, const QString &yesText, const QString &noText,
+                              const QString &cancelText)
+{
+    const QStringList answers{yesText, noText, cancelText};
+    return Show(TMessageFace::Question, text, QString(), &answers);
 }
 
 void SafeSetFocus(QWidget *control)

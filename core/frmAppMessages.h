@@ -30,6 +30,11 @@ public:
     QPushButton *ButtonOk() const { return FOk; }
     QPushButton *ButtonYes() const { return FYes; }
     QPushButton *ButtonNo() const { return FNo; }
+    QPushButton *ButtonCancel() const { return FCancel; }
+    // Makes a question of three answers: Yes, No and Cancel, saying the
+    // texts given (the usual words for empty ones); the buttons widen to
+    // hold them.
+    void SetThreeAnswers(const QString &yes, const QString &no, const QString &cancel);
 
     static constexpr int WindowWidth = 440;
     static constexpr int WindowHeight = 200;
@@ -53,6 +58,10 @@ private:
     QPushButton *FOk = nullptr;
     QPushButton *FYes = nullptr;
     QPushButton *FNo = nullptr;
+    QPushButton *FCancel = nullptr;
+    QString FYesText;
+    QString FNoText;
+    QString FCancelText;
 };
 
 void ShowErrorMessage(const QString &text);
@@ -62,11 +71,16 @@ void ShowInfoMessage(const QString &text);
 void ShowWarningMessage(const QString &text);
 // True only when the user answered Yes; Esc answers No.
 bool AskConfirmation(const QString &text);
+// A question of three answers: Yes, No, or Cancel (also Esc); empty texts
+// keep the usual words on the buttons.
+TMessageResult AskYesNoCancel(const QString &text, const QString &yesText = QString(),
+                              const QString &noText = QString(), const QString &cancelText = QString());
 // Gives the focus to the control when it exists and can take it.
 void SafeSetFocus(QWidget *control);
 
 // A seam for tests: messages are recorded instead of shown, and questions
-// take queued answers (No when none is queued).
+// take queued answers (when none is queued: No, and Cancel for a question
+// of three answers).
 struct TShownMessage {
     TMessageFace Face;
     QString Text;

@@ -15,6 +15,10 @@
         <source>Nie</source>
         <translation>No</translation>
     </message>
+    <message id="TFormAppMessages.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
     <message id="TFormProgress.Caption">
         <source>Trwa operacja...</source>
         <translation>Operation in progress...</translation>

@@ -15,6 +15,10 @@
         <source>Nie</source>
         <translation>Nie</translation>
     </message>
+    <message id="TFormAppMessages.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
     <message id="TFormProgress.Caption">
         <source>Trwa operacja...</source>
         <translation>Trwa operacja...</translation>

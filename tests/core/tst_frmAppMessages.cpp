@@ -107,6 +107,45 @@ private Q_SLOTS:
         QCOMPARE(w.Result(), TMessageResult::No);
     }
 
+    // The three answers of a question: each button answers its own, Esc
+    // cancels, the texts given replace the usual words; the buttons stay
+    // inside the window.
+    void threeAnswers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<TMessageResult>("answer");
+        QTest::newRow("yes") << "ButtonYes" << TMessageResult::Yes;
+        QTest::newRow("no") << "ButtonNo" << TMessageResult::No;
+        QTest::newRow("cancel") << "ButtonCancel" << TMessageResult::Cancel;
+        QTest::newRow("Esc") << QString() << TMessageResult::Cancel;
+    }
+    void threeAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(TMessageResult, answer);
+        QTimer::singleShot(0, [button] {
+            auto *w = qobject_cast<TFormAppMessages *>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            QStringList texts;
+            for (QPushButton *b : {w->ButtonYes(), w->ButtonNo(), w->ButtonCancel()}) {
+                texts << b->text();
+                QVERIFY(b->isVisible() && b->isEnabled());
+                QVERIFY(b->x() >= 0 && b->geometry().right() < TFormAppMessages::WindowWidth);
+            }
+            QCOMPARE(texts, (QStringList{"Zapisz w bazie", "Odrzuć zmiany", "Anuluj"}));
+            QVERIFY(!w->ButtonOk()->isVisible());
+            if (button.isEmpty())
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                w->findChild<QPushButton *>(button)->click();
+        });
+        QCOMPARE(AskYesNoCancel(QStringLiteral("Zapisać?"), QStringLiteral("Zapisz w bazie"),
+                                QStringLiteral("Odrzuć zmiany")),
+                 answer);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void longTextWrapsWithoutGrowing()
     {
         const QString longText = QStringLiteral("Bardzo długi komunikat o błędzie zapisu danych. ").repeated(12);
@@ -130,6 +169,8 @@ private Q_SLOTS:
         QCOMPARE(zorMessageSeam::Shown().size(), 3);
         QCOMPARE(zorMessageSeam::Shown().at(2).Face, TMessageFace::Error);
         QCOMPARE(zorMessageSeam::Shown().at(0).Text, QStringLiteral("q1"));
+        // A question of three answers with none queued is cancelled.
+        QCOMPARE(AskYesNoCancel(QStringLiteral("q3")), TMessageResult::Cancel);
         zorMessageSeam::SetAutoAnswer(false);
     }
 
