@@ -999,6 +999,38 @@
         <source>Podczas zapisu na dysku wystąpił błąd - brak uprawnień lub zła ścieżka!</source>
         <translation>Error occurred while saving to the disc - no permission or wrong path!</translation>
     </message>
+    <message id="strtxtFileDetail_023">
+        <source>Nie można odczytać pliku &quot;%s&quot;! Mógł zostać usunięty lub przeniesiony po wybraniu.</source>
+        <translation>The &quot;%s&quot; file can’t be read! It may have been deleted or moved since it was chosen.</translation>
+    </message>
+    <message id="strtxtFileDetail_024">
+        <source>Nie można zapisać pliku &quot;%s&quot;! Sprawdź uprawnienia do folderu i wolne miejsce na dysku.</source>
+        <translation>The &quot;%s&quot; file can’t be written! Check the folder permissions and the free disk space.</translation>
+    </message>
+    <message id="strtxtFileDetail_025">
+        <source>Nie można otworzyć pliku &quot;%s&quot;!</source>
+        <translation>The &quot;%s&quot; file can’t be opened!</translation>
+    </message>
+    <message id="strtxtFileDetail_026">
+        <source>Plik &quot;%s&quot; otwarty z bazy został zmieniony, a zmian nie zapisano w bazie. Czy zapisać je teraz?</source>
+        <translation>The &quot;%s&quot; file opened from the database has been changed and the changes are not in the database yet. Do you want to store them now?</translation>
+    </message>
+    <message id="strtxtFileDetail_027">
+        <source>Plik &quot;%s&quot; otwarty z bazy przy poprzednim uruchomieniu programu został zmieniony, a zmian nie zapisano w bazie. Czy zapisać je teraz?</source>
+        <translation>The &quot;%s&quot; file opened from the database during the previous session has been changed and the changes are not in the database yet. Do you want to store them now?</translation>
+    </message>
+    <message id="strtxtFileDetail_028">
+        <source>Zapisz w bazie</source>
+        <translation>Store in the database</translation>
+    </message>
+    <message id="strtxtFileDetail_029">
+        <source>Odrzuć zmiany</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message id="strtxtFileDetail_030">
+        <source>Zostaw na później</source>
+        <translation>Keep for later</translation>
+    </message>
     <message id="strtxtFormMainHeader_001">
         <source>Nazwa kontrahenta | Typ wagi</source>
         <translation>Customer name | Scale type</translation>

@@ -999,6 +999,38 @@
         <source>Podczas zapisu na dysku wystąpił błąd - brak uprawnień lub zła ścieżka!</source>
         <translation>Podczas zapisu na dysku wystąpił błąd - brak uprawnień lub zła ścieżka!</translation>
     </message>
+    <message id="strtxtFileDetail_023">
+        <source>Nie można odczytać pliku &quot;%s&quot;! Mógł zostać usunięty lub przeniesiony po wybraniu.</source>
+        <translation>Nie można odczytać pliku &quot;%s&quot;! Mógł zostać usunięty lub przeniesiony po wybraniu.</translation>
+    </message>
+    <message id="strtxtFileDetail_024">
+        <source>Nie można zapisać pliku &quot;%s&quot;! Sprawdź uprawnienia do folderu i wolne miejsce na dysku.</source>
+        <translation>Nie można zapisać pliku &quot;%s&quot;! Sprawdź uprawnienia do folderu i wolne miejsce na dysku.</translation>
+    </message>
+    <message id="strtxtFileDetail_025">
+        <source>Nie można otworzyć pliku &quot;%s&quot;!</source>
+        <translation>Nie można otworzyć pliku &quot;%s&quot;!</translation>
+    </message>
+    <message id="strtxtFileDetail_026">
+        <source>Plik &quot;%s&quot; otwarty z bazy został zmieniony, a zmian nie zapisano w bazie. Czy zapisać je teraz?</source>
+        <translation>Plik &quot;%s&quot; otwarty z bazy został zmieniony, a zmian nie zapisano w bazie. Czy zapisać je teraz?</translation>
+    </message>
+    <message id="strtxtFileDetail_027">
+        <source>Plik &quot;%s&quot; otwarty z bazy przy poprzednim uruchomieniu programu został zmieniony, a zmian nie zapisano w bazie. Czy zapisać je teraz?</source>
+        <translation>Plik &quot;%s&quot; otwarty z bazy przy poprzednim uruchomieniu programu został zmieniony, a zmian nie zapisano w bazie. Czy zapisać je teraz?</translation>
+    </message>
+    <message id="strtxtFileDetail_028">
+        <source>Zapisz w bazie</source>
+        <translation>Zapisz w bazie</translation>
+    </message>
+    <message id="strtxtFileDetail_029">
+        <source>Odrzuć zmiany</source>
+        <translation>Odrzuć zmiany</translation>
+    </message>
+    <message id="strtxtFileDetail_030">
+        <source>Zostaw na później</source>
+        <translation>Zostaw na później</translation>
+    </message>
     <message id="strtxtFormMainHeader_001">
         <source>Nazwa kontrahenta | Typ wagi</source>
         <translation>Nazwa kontrahenta | Typ wagi</translation>

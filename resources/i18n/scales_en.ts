@@ -131,5 +131,117 @@
         <source>Notatka:</source>
         <translation>Note:</translation>
     </message>
+    <message id="TFormFileTypeList.Caption">
+        <source>Lista typów plików</source>
+        <translation>List of file types</translation>
+    </message>
+    <message id="TFormFileTypeDetail.Header">
+        <source>Typ pliku</source>
+        <translation>File type</translation>
+    </message>
+    <message id="TFormFileDetail.Name">
+        <source>Nazwa:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="TFormFileDetail.FileType">
+        <source>Typ pliku:</source>
+        <translation>File type:</translation>
+    </message>
+    <message id="TFormFileDetail.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="TFormFileDetail.ChooseTitle">
+        <source>Wybierz plik...</source>
+        <translation>Select file...</translation>
+    </message>
+    <message id="TFormFileDetail.ChooseFilter">
+        <source>Wszystkie pliki (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message id="TFormFileDetail.FileTypes">
+        <source>Lista typów plików...</source>
+        <translation>List of file types...</translation>
+    </message>
+    <message id="TFormFileDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormFileDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormFilePathDetail.Caption">
+        <source>Ścieżka do pliku...</source>
+        <translation>File path...</translation>
+    </message>
+    <message id="TFormFilePathDetail.Path">
+        <source>Ścieżka do folderu</source>
+        <translation>Directory path</translation>
+    </message>
+    <message id="TFormFilePathDetail.ChooseTitle">
+        <source>Wskaż folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message id="TFormFilePathDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormFilePathDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFilesPanel.Add">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFilesPanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFilesPanel.Delete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFilesPanel.Open">
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message id="TFilesPanel.Save">
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message id="TFilesPanel.Update">
+        <source>Aktualizuj</source>
+        <translation>Update</translation>
+    </message>
+    <message id="TFilesPanel.ChangePath">
+        <source>Zmień ścieżkę</source>
+        <translation>Change path</translation>
+    </message>
+    <message id="TFilesPanel.ColumnName">
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message id="TFilesPanel.ColumnFileType">
+        <source>Typ pliku</source>
+        <translation>File type</translation>
+    </message>
+    <message id="TFilesPanel.ColumnNote">
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message id="TFilesPanel.ColumnSize">
+        <source>Rozmiar [kB]</source>
+        <translation>Size [kB]</translation>
+    </message>
+    <message id="TFilesPanel.ColumnDate">
+        <source>Data modyfikacji</source>
+        <translation>Modification date</translation>
+    </message>
+    <message id="TFilesPanel.SaveAsTitle">
+        <source>Zapisz plik jako...</source>
+        <translation>Save file as...</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,117 @@
         <source>Notatka:</source>
         <translation>Notatka:</translation>
     </message>
+    <message id="TFormFileTypeList.Caption">
+        <source>Lista typów plików</source>
+        <translation>Lista typów plików</translation>
+    </message>
+    <message id="TFormFileTypeDetail.Header">
+        <source>Typ pliku</source>
+        <translation>Typ pliku</translation>
+    </message>
+    <message id="TFormFileDetail.Name">
+        <source>Nazwa:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message id="TFormFileDetail.FileType">
+        <source>Typ pliku:</source>
+        <translation>Typ pliku:</translation>
+    </message>
+    <message id="TFormFileDetail.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message id="TFormFileDetail.ChooseTitle">
+        <source>Wybierz plik...</source>
+        <translation>Wybierz plik...</translation>
+    </message>
+    <message id="TFormFileDetail.ChooseFilter">
+        <source>Wszystkie pliki (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message id="TFormFileDetail.FileTypes">
+        <source>Lista typów plików...</source>
+        <translation>Lista typów plików...</translation>
+    </message>
+    <message id="TFormFileDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormFileDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormFilePathDetail.Caption">
+        <source>Ścieżka do pliku...</source>
+        <translation>Ścieżka do pliku...</translation>
+    </message>
+    <message id="TFormFilePathDetail.Path">
+        <source>Ścieżka do folderu</source>
+        <translation>Ścieżka do folderu</translation>
+    </message>
+    <message id="TFormFilePathDetail.ChooseTitle">
+        <source>Wskaż folder</source>
+        <translation>Wskaż folder</translation>
+    </message>
+    <message id="TFormFilePathDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormFilePathDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFilesPanel.Add">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFilesPanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFilesPanel.Delete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFilesPanel.Open">
+        <source>Otwórz</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message id="TFilesPanel.Save">
+        <source>Zapisz</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="TFilesPanel.Update">
+        <source>Aktualizuj</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message id="TFilesPanel.ChangePath">
+        <source>Zmień ścieżkę</source>
+        <translation>Zmień ścieżkę</translation>
+    </message>
+    <message id="TFilesPanel.ColumnName">
+        <source>Nazwa</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message id="TFilesPanel.ColumnFileType">
+        <source>Typ pliku</source>
+        <translation>Typ pliku</translation>
+    </message>
+    <message id="TFilesPanel.ColumnNote">
+        <source>Opis</source>
+        <translation>Opis</translation>
+    </message>
+    <message id="TFilesPanel.ColumnSize">
+        <source>Rozmiar [kB]</source>
+        <translation>Rozmiar [kB]</translation>
+    </message>
+    <message id="TFilesPanel.ColumnDate">
+        <source>Data modyfikacji</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+    <message id="TFilesPanel.SaveAsTitle">
+        <source>Zapisz plik jako...</source>
+        <translation>Zapisz plik jako...</translation>
+    </message>
 </context>
 </TS>
