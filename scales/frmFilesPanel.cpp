@@ -164,9 +164,12 @@ void TFilesPanel::ShowFiles(const QList<TZorFile> &files, qint32 fileIdToSelect)
     const qint32 select = fileIdToSelect > 0 ? fileIdToSelect : SelectedFileId();
     FFilesShown = files;
     FList->clear();
+    // Rows tall enough for the accents of capital letters.
+    const QSize rowSize(0, FList->fontMetrics().height() + 6);
     QTreeWidgetItem *selected = nullptr;
     for (const TZorFile &f : std::as_const(FFilesShown)) {
         auto *item = new QTreeWidgetItem(FList);
+        item->setSizeHint(ColName, rowSize);
         item->setText(ColName, f.Name);
         item->setText(ColFileType, f.FileTypeName);
         // One line of the description; the edit window shows all of it.
