@@ -481,6 +481,8 @@ private Q_SLOTS:
                                    << "TFormPositionList";
         QTest::newRow("address types") << "AkcTabAddressType"
                                        << "TFormAddressTypeList";
+        QTest::newRow("legal types") << "AkcTabLegalType"
+                                     << "TFormScaleLegalTypeList";
     }
     void dictionaryCommandsOpenTheirWindows()
     {
@@ -498,6 +500,92 @@ private Q_SLOTS:
         });
         main.Action(action)->trigger();
         QCOMPARE(opened, window);
+    }
+
+    void deletingAScaleNodeAsksAndLeavesBothTrees()
+    {
+        // A user who is not the scale's customer's author may delete it too.
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.EditLogin()->setText(QStringLiteral("zwykly"));
+            login.EditPassword()->setText(QStringLiteral("Haslo#123"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        qint32 scaleId = 0, customerId = 0, producerId = 0, typeId = 0;
+        const auto scalar = [&](const QString &sql) {
+            TFbTransaction tr(main.DataBase()->Connection());
+            TFbQuery q(tr, sql);
+            q.Open();
+            return q.Next() ? q.Field(0).AsInt() : 0;
+        };
+        {
+            TFbTransaction tr(main.DataBase()->Connection());
+            TFbQuery q(tr, QStringLiteral("SELECT FIRST 1 W.ID, W.ID_KLIENT, W.ID_PRODUCENT, R.ID_TYP_WAGI FROM WAGI W "
+                                          "JOIN WAGI_RODZAJE R ON R.ID = W.ID_RODZAJ ORDER BY W.ID"));
+            q.Open();
+            QVERIFY(q.Next());
+            scaleId = q.Field(0).AsInt();
+            customerId = q.Field(1).AsInt();
+            producerId = q.Field(2).AsInt();
+            typeId = q.Field(3).AsInt();
+        }
+        // The scale's nodes: under its customer, and under its producer's scale type.
+        TCustomerTreeModel *customers = main.CustomerManager()->TreeModel();
+        TCustomerTreeModel *producers = main.ProducerManager()->TreeModel();
+        customers->fetchMore(customers->FindCustomerNode(customerId));
+        producers->fetchMore(producers->FindCustomerNode(producerId));
+        producers->fetchMore(producers->FindScaleTypeNode(typeId));
+        const QModelIndex node = customers->FindScaleNode(scaleId);
+        QVERIFY(node.isValid());
+        QVERIFY(producers->FindScaleNode(scaleId).isValid());
+        const QString question = zorFormat(strtxtScaleDelete_001, node.data().toString());
+        main.TreeCustomers()->setCurrentIndex(node);
+
+        zorMessageSeam::AnswerNext(TMessageResult::No);
+        main.Action(QStringLiteral("AkcCustDel"))->trigger();
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Question);
+        QCOMPARE(zorMessageSeam::Shown().first().Text, question);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM WAGI WHERE ID = %1").arg(scaleId)), 1);
+
+        zorMessageSeam::ClearShown();
+        zorMessageSeam::AnswerNext(TMessageResult::Yes);
+        main.Action(QStringLiteral("AkcCustDel"))->trigger();
+        QCOMPARE(zorMessageSeam::Shown().size(), 1); // the question, no error
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM WAGI WHERE ID = %1").arg(scaleId)), 0);
+        QTRY_VERIFY(!customers->FindScaleNode(scaleId).isValid());
+        QTRY_VERIFY(!producers->FindScaleNode(scaleId).isValid());
+        QVERIFY(customers->FindCustomerNode(customerId).isValid());
+
+        // From the producer tree, a scale the server no longer has: the error names it.
+        qint32 otherId = 0;
+        {
+            TFbTransaction tr(main.DataBase()->Connection());
+            TFbQuery q(tr, QStringLiteral("SELECT FIRST 1 W.ID, W.ID_PRODUCENT, R.ID_TYP_WAGI FROM WAGI W "
+                                          "JOIN WAGI_RODZAJE R ON R.ID = W.ID_RODZAJ ORDER BY W.ID"));
+            q.Open();
+            QVERIFY(q.Next());
+            otherId = q.Field(0).AsInt();
+            producers->fetchMore(producers->FindCustomerNode(q.Field(1).AsInt()));
+            producers->fetchMore(producers->FindScaleTypeNode(q.Field(2).AsInt()));
+            q.Close();
+            TFbQuery del(tr, QStringLiteral("EXECUTE PROCEDURE WAGI_USUN_WAGE(%1)").arg(otherId));
+            del.Execute();
+            tr.Commit();
+        }
+        const QModelIndex other = producers->FindScaleNode(otherId);
+        QVERIFY(other.isValid());
+        main.TreeProducers()->setCurrentIndex(other);
+        zorMessageSeam::ClearShown();
+        zorMessageSeam::AnswerNext(TMessageResult::Yes);
+        main.Action(QStringLiteral("AkcProducerDel"))->trigger();
+        QCOMPARE(zorMessageSeam::Shown().size(), 2);
+        QCOMPARE(zorMessageSeam::Shown().first().Text, zorFormat(strtxtScaleDelete_001, other.data().toString()));
+        QCOMPARE(zorMessageSeam::Shown().last().Face, TMessageFace::Error);
+        QCOMPARE(zorMessageSeam::Shown().last().Text, zorFormat(strtxtScaleDelete_002, other.data().toString()));
+        QVERIFY(producers->FindScaleNode(otherId).isValid());
     }
 
     void cancelledLoginEndsSilently()
