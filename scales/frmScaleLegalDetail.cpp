@@ -163,8 +163,8 @@ TFormScaleLegalDetail::TFormScaleLegalDetail(TScale &scale, TScaleManager &manag
     grid->addWidget(FLabelNote, row, 0, Qt::AlignTop);
     grid->addWidget(FNote, row++, 1);
     grid->addWidget(FPeople, row, 0, 1, 2);
-    grid->setRowStretch(row - 1, 2);
-    grid->setRowStretch(row, 3);
+    grid->setRowStretch(row - 1, 3);
+    grid->setRowStretch(row, 2);
     grid->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

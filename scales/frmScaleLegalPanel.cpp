@@ -109,7 +109,8 @@ TScaleLegalPanel::TScaleLegalPanel(TScale &scale, TScaleManager &manager, TEvent
     form->addRow(FPeople);
 
     auto *body = new QHBoxLayout;
-    body->addWidget(FScroll);
+    // Without a selection the column stays on the left.
+    body->addWidget(FScroll, 0, Qt::AlignLeft);
     body->addWidget(FDetails, 1);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);

@@ -62,6 +62,8 @@ void TScalePeopleList::SetUsers(const QList<TUser> &users)
     FList->clear();
     for (const TUser &u : users)
         AddUser(u);
+    // An editable list starts on its first line; a shown one marks none.
+    FList->setCurrentItem(FEditable ? FList->topLevelItem(0) : nullptr);
     UpdateButtons();
 }
 
@@ -73,8 +75,8 @@ bool TScalePeopleList::AddUser(const TUser &user)
     }
     FUsers.append(user);
     auto *item = new QTreeWidgetItem(FList, {user.DisplayName()});
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirHomeIcon));
-    FList->setCurrentItem(item);
+    if (FEditable)
+        FList->setCurrentItem(item);
     UpdateButtons();
     return true;
 }
