@@ -8,6 +8,8 @@
 #include "frmUserLogin.h"
 #include "modCustomerManager.h"
 #include "modEventManager.h"
+#include "modFileManager.h"
+#include "modFileModule.h"
 #include "modLocationManager.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
@@ -16,6 +18,7 @@
 #include "modDataBase.h"
 #include "fbConnection.h"
 #include "zorChildWindows.h"
+#include "zorEditedFile.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
 #include "zorPaths.h"
@@ -124,6 +127,8 @@ TFormMainZor::~TFormMainZor()
     FCustomerModule.reset();
     FUserManager.reset();
     FEventManager.reset();
+    FFileManager.reset();
+    FFileModule.reset();
     FLocationManager.reset();
     FCommon.reset();
     FDataBase.reset();
@@ -331,6 +336,9 @@ void TFormMainZor::OnMainShown()
         if (FSplash)
             FSplash->close();
         TzorProgress::SetEnabled(true);
+        // An edit of a stored file left by an earlier run is offered back.
+        if (FFileManager && FDataBase && FDataBase->IsConnected())
+            zorEditedFile::OfferLeftover(*FFileManager);
     });
 }
 
@@ -346,6 +354,12 @@ void TFormMainZor::ApplyStyle(int code)
 void TFormMainZor::closeEvent(QCloseEvent *e)
 {
     if (!AskConfirmation(zorFormat(strtxtMain_004))) {
+        e->ignore();
+        return;
+    }
+    // A file opened from the database and edited is stored back or
+    // discarded first; cancelling keeps the program open.
+    if (FFileManager && !zorEditedFile::Settle(*FFileManager)) {
         e->ignore();
         return;
     }

@@ -32,6 +32,8 @@ class TModuleCustomerManager;
 class TCustomerManager;
 class TModuleScaleManager;
 class TScaleManager;
+class TModuleFileManager;
+class TFileManager;
 class TCustomerTreeView;
 class TEventTreeView;
 class TUserTreeView;
@@ -72,6 +74,7 @@ public:
     TCustomerManager *ProducerManager() const { return FProducerManager.get(); }
     TScaleManager *ScaleManager() const { return FScaleManager.get(); }
     TLocationManager *LocationManager() const { return FLocationManager.get(); }
+    TFileManager *FileManager() const { return FFileManager.get(); }
     TCustomerTreeView *TreeCustomers() const { return FTreeCustomers; }
     TCustomerTreeView *TreeProducers() const { return FTreeProducers; }
     TEventTreeView *TreeEvents() const { return FTreeEvents; }
@@ -153,6 +156,8 @@ private:
     std::unique_ptr<TModuleDataBase> FDataBase;
     std::unique_ptr<TModuleCommonFunctions> FCommon;
     std::unique_ptr<TLocationManager> FLocationManager;
+    std::unique_ptr<TModuleFileManager> FFileModule;
+    std::unique_ptr<TFileManager> FFileManager;
     std::unique_ptr<TEventManager> FEventManager;
     std::unique_ptr<TUserManager> FUserManager;
     std::unique_ptr<TModuleCustomerManager> FCustomerModule;

@@ -11,12 +11,15 @@
 #include "modCustomerTree.h"
 #include "modDataBase.h"
 #include "modEventManager.h"
+#include "modFileManager.h"
+#include "modFileModule.h"
 #include "modLocationManager.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
 #include "modUserManager.h"
 #include "zorCustomerDictActions.h"
 #include "zorCustomerTreeView.h"
+#include "zorFileDictActions.h"
 #include "zorIniManager.h"
 #include "zorLocationActions.h"
 #include "zorResources.h"
@@ -47,6 +50,8 @@ void TFormMainZor::CreateManagers()
 {
     TFbConnection &conn = FDataBase->Connection();
     FLocationManager = std::make_unique<TLocationManager>(conn, FIni.get());
+    FFileModule = std::make_unique<TModuleFileManager>(conn);
+    FFileManager = std::make_unique<TFileManager>(*FFileModule, FIni.get());
     FEventManager = std::make_unique<TEventManager>(conn, FIni.get());
     FUserManager = std::make_unique<TUserManager>(conn, FIni.get());
     FCustomerModule = std::make_unique<TModuleCustomerManager>(conn);
@@ -91,6 +96,8 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabLegalType")), &QAction::triggered, this,
             [this] { ShowLegalTypeList(true, 0, FScaleManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabFileTypes")), &QAction::triggered, this,
+            [this] { ShowFileTypeList(true, 0, FFileManager.get(), this, this); });
 }
 
 void TFormMainZor::ConnectTreeMenus()

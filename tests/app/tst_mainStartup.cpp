@@ -483,6 +483,8 @@ private Q_SLOTS:
                                        << "TFormAddressTypeList";
         QTest::newRow("legal types") << "AkcTabLegalType"
                                      << "TFormScaleLegalTypeList";
+        QTest::newRow("file types") << "AkcTabFileTypes"
+                                    << "TFormFileTypeList";
     }
     void dictionaryCommandsOpenTheirWindows()
     {
