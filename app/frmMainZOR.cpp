@@ -10,6 +10,8 @@
 #include "modEventManager.h"
 #include "modFileManager.h"
 #include "modFileModule.h"
+#include "modKnowledgeManager.h"
+#include "modKnowledgeModule.h"
 #include "modLocationManager.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
@@ -130,6 +132,8 @@ TFormMainZor::~TFormMainZor()
     FFileManager.reset();
     FFileModule.reset();
     FLocationManager.reset();
+    FKnowledgeManager.reset();
+    FKnowledgeModule.reset();
     FCommon.reset();
     FDataBase.reset();
     FIni.reset();

@@ -32,6 +32,8 @@ class TModuleCustomerManager;
 class TCustomerManager;
 class TModuleScaleManager;
 class TScaleManager;
+class TModuleKnowledgeManager;
+class TKnowledgeManager;
 class TModuleFileManager;
 class TFileManager;
 class TCustomerTreeView;
@@ -74,6 +76,7 @@ public:
     TCustomerManager *ProducerManager() const { return FProducerManager.get(); }
     TScaleManager *ScaleManager() const { return FScaleManager.get(); }
     TLocationManager *LocationManager() const { return FLocationManager.get(); }
+    TKnowledgeManager *KnowledgeManager() const { return FKnowledgeManager.get(); }
     TFileManager *FileManager() const { return FFileManager.get(); }
     TCustomerTreeView *TreeCustomers() const { return FTreeCustomers; }
     TCustomerTreeView *TreeProducers() const { return FTreeProducers; }
@@ -155,6 +158,8 @@ private:
     std::unique_ptr<TIniManager> FIni;
     std::unique_ptr<TModuleDataBase> FDataBase;
     std::unique_ptr<TModuleCommonFunctions> FCommon;
+    std::unique_ptr<TModuleKnowledgeManager> FKnowledgeModule;
+    std::unique_ptr<TKnowledgeManager> FKnowledgeManager;
     std::unique_ptr<TLocationManager> FLocationManager;
     std::unique_ptr<TModuleFileManager> FFileModule;
     std::unique_ptr<TFileManager> FFileManager;

@@ -5,6 +5,7 @@
 
 #include "frmAppMessages.h"
 #include "frmEventTreeView.h"
+#include "frmKnowledge.h"
 #include "frmProgress.h"
 #include "frmUserLogin.h"
 #include "modCustomerManager.h"
@@ -13,6 +14,8 @@
 #include "modEventManager.h"
 #include "modFileManager.h"
 #include "modFileModule.h"
+#include "modKnowledgeManager.h"
+#include "modKnowledgeModule.h"
 #include "modLocationManager.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
@@ -49,6 +52,9 @@ qint32 TFormMainZor::UserType() const
 void TFormMainZor::CreateManagers()
 {
     TFbConnection &conn = FDataBase->Connection();
+    // The knowledge manager comes first, the others after it.
+    FKnowledgeModule = std::make_unique<TModuleKnowledgeManager>(conn);
+    FKnowledgeManager = std::make_unique<TKnowledgeManager>(*FKnowledgeModule, FIni.get());
     FLocationManager = std::make_unique<TLocationManager>(conn, FIni.get());
     FFileModule = std::make_unique<TModuleFileManager>(conn);
     FFileManager = std::make_unique<TFileManager>(*FFileModule, FIni.get());
@@ -96,6 +102,11 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabLegalType")), &QAction::triggered, this,
             [this] { ShowLegalTypeList(true, 0, FScaleManager.get(), this, this); });
+    // The knowledge base is a child window, one at a time.
+    connect(Action(QStringLiteral("AkcKnowledge")), &QAction::triggered, this, [this] {
+        if (!BringChildForward(TFormKnowledge::WindowName, 0))
+            ShowChildWindow(new TFormKnowledge(FKnowledgeManager.get(), this), 0);
+    });
     connect(Action(QStringLiteral("AkcTabFileTypes")), &QAction::triggered, this,
             [this] { ShowFileTypeList(true, 0, FFileManager.get(), this, this); });
 }
