@@ -225,6 +225,7 @@ private Q_SLOTS:
             {"SELECT COUNT(*) FROM ZDARZENIA_UZYTKOWNICY", s.EventUsers},
             {"SELECT COUNT(*) FROM ZDARZENIA_WAGI", s.EventScales},
             {"SELECT COUNT(*) FROM ZDARZENIA_KLIENCI", s.EventCustomers},
+            {"SELECT COUNT(*) FROM PLIKI", s.StoredFiles},
         };
         for (const auto &row : rows)
             QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;

@@ -2,6 +2,7 @@
 
 #include "zorLocationData.h"
 
+#include "zorClock.h"
 #include "zorConstants.h"
 #include "zorLegalExpiry.h"
 
@@ -10,8 +11,11 @@
 #include "fbQuery.h"
 #include "fbTransaction.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDateTime>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QStringList>
 
@@ -756,8 +760,8 @@ public:
                  const std::function<void(const QString &)> &progress)
         : Connection_(connection), Options_(options), Progress_(progress),
           Random_(0x7E3A11ULL ^ (quint64(options.Seed) << 20) ^ options.Seed),
-          Today_(options.Today.isValid() ? options.Today : QDate::currentDate()),
-          Now_(options.Today.isValid() ? QDateTime(options.Today, QTime(12, 0)) : QDateTime::currentDateTime()),
+          Today_(options.Today.isValid() ? options.Today : zorClock::Today()),
+          Now_(options.Today.isValid() ? QDateTime(options.Today, QTime(12, 0)) : zorClock::Now()),
           Tr_(connection, QStringLiteral("demo"))
     {}
 
@@ -800,6 +804,8 @@ public:
                            .arg(Options_.BenchScales)
                            .arg(Summary_.LegalRecords - legalBefore));
             }
+            AddStoredFiles();
+            Commit();
             Report(QStringLiteral("Done: %1 customers, %2 scales, %3 events, %4 rows")
                        .arg(Summary_.Customers)
                        .arg(Summary_.Scales)
@@ -814,6 +820,131 @@ public:
 
 private:
     static constexpr int CommitEvery = 5000; // rows per transaction
+
+    // Small documents with Polish names: a verification certificate (PDF)
+    // and a photo (PNG) on the first verified scales, a service protocol
+    // (text) on the first service visits.
+    void AddStoredFiles()
+    {
+        constexpr int Certificates = 8;
+        constexpr int Photos = 4;
+        constexpr int Protocols = 6;
+        const QList<int> types = EnsureAll(QStringLiteral("PLIKI_TYPY"), FileTypes());
+        struct TRecord {
+            int ScaleId;
+            int EventId;
+            QString Serial;
+            QDateTime When;
+        };
+        auto records = [this](const char *sql, int count) {
+            QList<TRecord> list;
+            TFbQuery q(Tr_, QString::fromLatin1(sql).arg(count));
+            q.Open();
+            while (q.Next())
+                list.append({q.Field(0).AsInt(), q.Field(1).AsInt(), q.Field(2).AsString(), q.Field(3).AsDateTime()});
+            q.Close();
+            return list;
+        };
+        const QList<TRecord> legal =
+            records("SELECT FIRST %1 L.ID_WAGA, MAX(L.ID_ZDARZENIE), W.NR_SERYJNY, MAX(L.DATA_START) "
+                    "FROM WAGI_LEGALIZACJE L JOIN WAGI W ON W.ID = L.ID_WAGA GROUP BY L.ID_WAGA, W.NR_SERYJNY "
+                    "ORDER BY L.ID_WAGA",
+                    Certificates);
+        const QList<TRecord> services =
+            records("SELECT FIRST %1 S.ID_WAGA, S.ID_ZDARZENIE, W.NR_SERYJNY, S.DATA_SERWISU FROM WAGI_SERWISY S "
+                    "JOIN WAGI W ON W.ID = S.ID_WAGA ORDER BY S.ID",
+                    Protocols);
+        TFbQuery q(Tr_);
+        q.Prepare(QStringLiteral("INSERT INTO PLIKI (ID_WAGA, ID_ZDARZENIE, ID_TYP_PLIKU, NAZWA, PLIK, ROZMIAR, "
+                                 "DATA_MODYFIKACJI, NOTATKA, SCIEZKA) VALUES (:ID_WAGA, :ID_ZDARZENIE, :ID_TYP, "
+                                 ":NAZWA, :PLIK, :ROZMIAR, :DATA_MODYFIKACJI, :NOTATKA, :SCIEZKA)"));
+        auto add = [&](int scaleId, int eventId, int type, const QString &name, const QByteArray &bytes,
+                       const QDateTime &when, const QString &note) {
+            if (scaleId > 0) {
+                P(q, "ID_WAGA").SetInt(scaleId);
+                P(q, "ID_ZDARZENIE").SetNull();
+            } else {
+                P(q, "ID_WAGA").SetNull();
+                P(q, "ID_ZDARZENIE").SetInt(eventId);
+            }
+            P(q, "ID_TYP").SetInt(type);
+            SetText(q, "NAZWA", name);
+            P(q, "PLIK").SetBytes(bytes);
+            P(q, "ROZMIAR").SetInt(int(bytes.size()));
+            P(q, "DATA_MODYFIKACJI").SetDateTime(when);
+            SetText(q, "NOTATKA", note);
+            SetText(q, "SCIEZKA", QStringLiteral("/home/biuro/Dokumenty/Wagi/") + name);
+            Insert(q);
+            ++Summary_.StoredFiles;
+        };
+        for (int k = 0; k < legal.size(); ++k) {
+            const TRecord &r = legal.at(k);
+            add(r.ScaleId, 0, types.at(0), QStringLiteral("Świadectwo legalizacji %1.pdf").arg(r.Serial),
+                CertificatePdf(r.Serial, r.When.date()), r.When, QStringLiteral("Skan świadectwa z urzędu miar"));
+            if (k < Photos)
+                add(r.ScaleId, 0, types.at(2), QStringLiteral("Zdjęcie tabliczki %1.png").arg(r.Serial), PhotoPng(k),
+                    r.When, QStringLiteral("Tabliczka znamionowa po legalizacji"));
+        }
+        for (const TRecord &r : services)
+            add(0, r.EventId, types.at(1),
+                QStringLiteral("Protokół serwisowy %1 %2.txt").arg(r.Serial, r.When.toString(Qt::ISODate).left(10)),
+                ProtocolText(r.Serial, r.When), r.When, QStringLiteral("Protokół podpisany przez klienta"));
+    }
+
+    // A one-page PDF written by hand (plain Latin text: the standard font).
+    static QByteArray CertificatePdf(const QString &serial, const QDate &day)
+    {
+        const QByteArray text = "BT /F1 18 Tf 72 760 Td (Swiadectwo legalizacji) Tj 0 -30 Td /F1 12 Tf "
+                                "(Waga nr "
+                                + serial.toLatin1() + ") Tj 0 -18 Td (Data legalizacji: "
+                                + day.toString(Qt::ISODate).toLatin1() + ") Tj ET";
+        QList<QByteArray> objects = {
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+            "/Resources << /Font << /F1 5 0 R >> >> >>",
+            "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        };
+        QByteArray pdf = "%PDF-1.4\n";
+        QList<qsizetype> offsets;
+        for (int i = 0; i < objects.size(); ++i) {
+            offsets.append(pdf.size());
+            pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+        }
+        const qsizetype xref = pdf.size();
+        pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (qsizetype offset : offsets)
+            pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+               + QByteArray::number(xref) + "\n%%EOF\n";
+        return pdf;
+    }
+
+    // A small picture: a scale's plate in a few colours.
+    static QByteArray PhotoPng(int variant)
+    {
+        QImage image(160, 100, QImage::Format_RGB32);
+        image.fill(QColor(200 - variant * 20, 205, 210));
+        for (int y = 30; y < 70; ++y)
+            for (int x = 20; x < 140; ++x)
+                image.setPixel(x, y, qRgb(60, 70 + variant * 30, 90));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    static QByteArray ProtocolText(const QString &serial, const QDateTime &when)
+    {
+        return QStringLiteral("PROTOKÓŁ SERWISOWY\n\nWaga nr %1\nData: %2\n\n"
+                              "Zakres prac: przegląd okresowy, sprawdzenie wskazań wzorcami, czyszczenie "
+                              "platformy, kontrola przewodów czujników.\nUwagi: waga sprawna, zalecana "
+                              "legalizacja ponowna w terminie.\n\nSerwisant: ........   Klient: ........\n")
+            .arg(serial, when.toString(QStringLiteral("yyyy-MM-dd hh:mm")))
+            .toUtf8();
+    }
 
     void Report(const QString &line)
     {
@@ -2104,6 +2235,7 @@ QList<QPair<QString, qint64>> TDemoSummary::Counts() const
         {QStringLiteral("event users"), EventUsers},
         {QStringLiteral("event scales"), EventScales},
         {QStringLiteral("event parties"), EventCustomers},
+        {QStringLiteral("stored files"), StoredFiles},
     };
 }
 

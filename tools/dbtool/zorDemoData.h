@@ -57,6 +57,7 @@ struct TDemoSummary {
     int EventUsers = 0;
     int EventScales = 0;
     int EventCustomers = 0;
+    int StoredFiles = 0; // small documents of scales and events
 
     // Every row inserted (the cities included).
     qint64 Rows() const;
