@@ -141,6 +141,9 @@ TOutcome TFileManager::SaveFile(const QString &sql, const char *ownerParam, qint
     });
     if (tooLarge)
         return TOutcome::Failed(TOutcomeStatus::FileTooLarge);
+    // The server answers 0 for a change of a file that is no longer there.
+    if (o.Status == TOutcomeStatus::Refused && file.Id > 0)
+        return TOutcome::Failed(TOutcomeStatus::NotFound);
     if (o.Ok())
         LastFileId = o.Id;
     return o;

@@ -306,6 +306,38 @@ private Q_SLOTS:
         QCOMPARE(f->Manager->DeleteFileType(r.FileTypeId).Status, TOutcomeStatus::InUse);
         QCOMPARE(f->Manager->SaveFileType(0, QStringLiteral("Zdjęcie")).Status, TOutcomeStatus::DuplicateName);
         QCOMPARE(f->Manager->FillFileTypes(r.FileTypeId), 0);
+
+        // A file deleted at another workstation: its description cannot change.
+        QVERIFY(f->Manager->DeleteScaleFile(o.Id, Scale1).Ok());
+        QCOMPARE(f->Manager->SaveScaleFile(r, Scale1).Status, TOutcomeStatus::NotFound);
+        QCOMPARE(f->Manager->DeleteScaleFile(o.Id, Scale1).Status, TOutcomeStatus::NotFound);
+    }
+
+    // Files of an event: stored with the event, deleted only through it.
+    void eventFiles()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Local);
+        auto f = Open(TFbTestMode::Local, FIni.get());
+        qint32 eventId = 0;
+        {
+            TFbTransaction tr(*f->Connection);
+            TFbQuery q(tr, QStringLiteral("INSERT INTO ZDARZENIA (ID_TYP, ID_STATUS, DATA, OPIS, ID_AUTOR) "
+                                          "VALUES (3, 3, CURRENT_TIMESTAMP, 'Serwis', 11) RETURNING ID"));
+            q.Execute();
+            eventId = q.FieldByName("ID").AsInt();
+            tr.Commit();
+        }
+        const QString source = Path(QStringLiteral("Protokół serwisowy.txt"));
+        MakeFile(source, 777);
+        const TOutcome o = f->Manager->SaveEventFile(Record(source), eventId);
+        QVERIFY2(o.Ok(), qPrintable(o.ErrorText));
+        QCOMPARE(ScalarInt(*f->Connection, QStringLiteral("SELECT COUNT(*) FROM ZDARZ_POBIERZ_PLIKI(%1) WHERE NAZWA = "
+                                                          "'Protokół serwisowy.txt'")
+                                               .arg(eventId)),
+                 1);
+        QCOMPARE(f->Manager->DeleteScaleFile(o.Id, Scale1).Status, TOutcomeStatus::NotFound);
+        QCOMPARE(f->Manager->DeleteEventFile(o.Id, eventId + 1).Status, TOutcomeStatus::NotFound);
+        QVERIFY(f->Manager->DeleteEventFile(o.Id, eventId).Ok());
     }
 
     void safeNames_data()
