@@ -55,7 +55,9 @@ int main(int argc, char *argv[])
                        "  demo-local FILE             add demo data to an existing database file\n"
                        "  make-zorx FILE HOST DATABASE  write a connection parameters file\n\n"
                        "A database for the scale benchmarks (one customer with 2,000 scales):\n"
-                       "  tremola-dbtool create-local FILE --demo 50 --bench-scales 2000"));
+                       "  tremola-dbtool create-local FILE --demo 50 --bench-scales 2000\n"
+                       "A database for measuring the knowledge base (one type with 20,000 elements):\n"
+                       "  tremola-dbtool create-local FILE --demo 10 --bench-knowledge 20000"));
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Add demo data for N customers."),
@@ -76,7 +78,11 @@ int main(int argc, char *argv[])
         QStringLiteral("With demo data: one more customer with N scales, each with 3 or 4 legal verifications "
                        "and their people (for benchmarks)."),
         QStringLiteral("N"));
-    p.addOptions({demo, empty, adminPassword, sysdbaFile, seed, benchScales});
+    const QCommandLineOption benchKnowledge(
+        QStringLiteral("bench-knowledge"),
+        QStringLiteral("With demo data: one more knowledge type with N elements (for measuring)."),
+        QStringLiteral("N"));
+    p.addOptions({demo, empty, adminPassword, sysdbaFile, seed, benchScales, benchKnowledge});
     p.process(app);
 
     const QStringList args = p.positionalArguments();
@@ -90,6 +96,11 @@ int main(int argc, char *argv[])
     o.BenchScales = p.isSet(benchScales) ? p.value(benchScales).toInt() : 0;
     if (p.isSet(benchScales) && o.BenchScales <= 0) {
         Err() << "--bench-scales needs a number of scales above 0." << Qt::endl;
+        return 2;
+    }
+    o.BenchKnowledge = p.isSet(benchKnowledge) ? p.value(benchKnowledge).toInt() : 0;
+    if (p.isSet(benchKnowledge) && o.BenchKnowledge <= 0) {
+        Err() << "--bench-knowledge needs a number of elements above 0." << Qt::endl;
         return 2;
     }
     o.AdminPassword = p.value(adminPassword);
@@ -110,6 +121,10 @@ int main(int argc, char *argv[])
         }
         if (o.BenchScales > 0 && o.DemoCustomers <= 0 && command.startsWith(QLatin1String("create-"))) {
             Err() << "--bench-scales adds to demo data; give --demo N as well." << Qt::endl;
+            return 2;
+        }
+        if (o.BenchKnowledge > 0 && o.DemoCustomers <= 0 && command.startsWith(QLatin1String("create-"))) {
+            Err() << "--bench-knowledge adds to demo data; give --demo N as well." << Qt::endl;
             return 2;
         }
         if (command == QLatin1String("create-local") && args.size() == 2) {

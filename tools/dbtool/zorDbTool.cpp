@@ -10,6 +10,7 @@
 #include "modUserManager.h"
 #include "zorDemoData.h"
 #include "zorIniManager.h"
+#include "zorKnowledgeDemo.h"
 #include "zorLocationData.h"
 #include "zorPassword.h"
 #include "zorPaths.h"
@@ -175,6 +176,7 @@ int Create(const TDbToolOptions &o)
             demo.Seed = o.Seed;
             demo.BenchScales = o.BenchScales;
             const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
+            FillKnowledgeDemo(conn, o.BenchKnowledge, o.Log);
             AssignDemoEventsToAdmin(conn);
             Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
         }
@@ -241,6 +243,7 @@ int AddDemoData(const TDbToolOptions &o)
     demo.Seed = o.Seed;
     demo.BenchScales = o.BenchScales;
     const TDemoSummary summary = FillDemoData(conn, demo, o.Log);
+    FillKnowledgeDemo(conn, o.BenchKnowledge, o.Log);
     conn.Detach();
     Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
     return 0;

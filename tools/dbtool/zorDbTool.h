@@ -17,6 +17,7 @@ struct TDbToolOptions {
     QString ScriptFolder;   // the database folder with scripts.txt
     int DemoCustomers = 0;  // 0: an empty production database
     int BenchScales = 0;    // scales of one more demo customer, for benchmarks
+    int BenchKnowledge = 0; // elements of one more demo knowledge type, for measuring
     quint32 Seed = 1;
     std::function<void(const QString &)> Log;
 };
