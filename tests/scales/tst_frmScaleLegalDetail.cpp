@@ -6,6 +6,8 @@
 
 #include "frmScaleLegalDetail.h"
 #include "frmScaleLegalPanel.h"
+#include "frmDictList.h"
+#include "zorDictListModel.h"
 #include "locationsFixture.h"
 #include "modEventManager.h"
 #include "modScale.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
@@ -217,6 +220,40 @@ private Q_SLOTS:
         d.DateStart()->setDate(start);
         if (type != 4)
             QCOMPARE(d.Stop(), stop);
+    }
+
+    void pickingALegalType_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen with OK") << true;
+        QTest::newRow("closed without a choice") << false;
+    }
+    void pickingALegalType()
+    {
+        QFETCH(bool, chosen);
+        const zorClock::TFixedScope clock(QDateTime(QDate(2024, 1, 10), QTime(10, 15, 30)));
+        TScale scale(*FModule, Scale1);
+        TFormScaleLegalDetail d(scale, *FManager, *FEvents, Jan, &FLog);
+        QCOMPARE(d.SelectedType()->Id, LegalFirst);
+        d.DateStop()->setDate(QDate(2030, 1, 2));
+        qint32 shown = 0;
+        QTimer::singleShot(0, [&] {
+            auto *list = qobject_cast<TFormDictList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QVERIFY(!list->IsBrowsing());
+            shown = list->CurrentId();
+            for (int row = 0; row < list->Model()->rowCount(); ++row) {
+                if (list->Model()->IdAt(row) == LegalSecond)
+                    list->Grid()->setCurrentIndex(list->Model()->index(row, 0));
+            }
+            (chosen ? list->ActOk() : list->ActCancel())->trigger();
+        });
+        d.ButtonLegalType()->click();
+        // The list opens on the type shown; the combo is filled again.
+        QCOMPARE(shown, LegalFirst);
+        QCOMPARE(d.SelectedType()->Id, chosen ? LegalSecond : LegalFirst);
+        // The proposal follows either way: 12 months to Sunday, or 25 to the end of the month.
+        QCOMPARE(d.Stop(), chosen ? QDateTime(QDate(2025, 1, 12), EndOfDay) : QDateTime(QDate(2026, 2, 28), EndOfDay));
     }
 
     void checks_data()
