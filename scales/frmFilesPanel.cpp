@@ -8,6 +8,7 @@
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorUpdateFolder.h"
+#include "zorUpdateFolderWatcher.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,6 +40,9 @@ TFilesPanel::TFilesPanel(TFileManager &files, TFileOwner owner, qint32 ownerId, 
     : QWidget(parent), FFiles(files), FOwner(owner), FOwnerId(ownerId), FReceiver(receiver)
 {
     setObjectName(QStringLiteral("TFilesPanel"));
+    // The opened file's row is marked while it holds an edit not stored back.
+    FWatcher = new TUpdateFolderWatcher(this);
+    connect(FWatcher, &TUpdateFolderWatcher::EditedChanged, this, &TFilesPanel::MarkEdited);
 
     FBar = new QToolBar(this);
     FBar->setObjectName(QStringLiteral("ToolBarFiles"));
@@ -186,7 +190,26 @@ void TFilesPanel::ShowFiles(const QList<TZorFile> &files, qint32 fileIdToSelect)
         FList->setCurrentItem(selected);
         FList->scrollToItem(selected);
     }
+    MarkEdited();
     UpdateActions();
+}
+
+bool TFilesPanel::OpenedFileEdited() const
+{
+    return FUpdateEnabled && FWatcher->IsEdited();
+}
+
+void TFilesPanel::MarkEdited()
+{
+    const bool edited = OpenedFileEdited();
+    for (int i = 0; i < FList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = FList->topLevelItem(i);
+        const bool mark = edited && item->data(ColName, FileIdRole).toInt() == FOpenedId;
+        QFont font = item->font(ColName);
+        font.setBold(mark);
+        item->setFont(ColName, font);
+        item->setToolTip(ColName, mark ? zorTr("TFilesPanel.EditedHint") : QString());
+    }
 }
 
 bool TFilesPanel::Reload(qint32 fileIdToSelect)
@@ -274,6 +297,8 @@ void TFilesPanel::UpdateActions()
     for (QAction *a : {FActEdit, FActDelete, FActOpen, FActSave, FActChangePath})
         a->setEnabled(selected);
     FActUpdate->setEnabled(FUpdateEnabled);
+    if (!FUpdateEnabled)
+        FWatcher->Stop();
 }
 
 void TFilesPanel::TellStoredBack(qint32 fileId)
@@ -343,6 +368,7 @@ void TFilesPanel::OpenClick()
     }
     FOpenedId = id;
     FUpdateEnabled = true;
+    FWatcher->Watch(FFiles.UpdateFolder());
     UpdateActions();
 }
 

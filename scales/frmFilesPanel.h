@@ -23,6 +23,7 @@ class QAction;
 class QToolBar;
 class QTreeWidget;
 class TFileManager;
+class TUpdateFolderWatcher;
 
 class TFilesPanel : public QWidget {
     Q_OBJECT
@@ -67,6 +68,9 @@ public:
     qint32 SelectedFileId() const;
     // The file opened from here last (0 when none).
     qint32 OpenedFileId() const { return FOpenedId; }
+    // The file opened from here holds an edit not stored back (its row is
+    // shown in bold).
+    bool OpenedFileEdited() const;
 
     QTreeWidget *List() const { return FList; }
     QToolBar *ToolBar() const { return FBar; }
@@ -96,6 +100,7 @@ private:
     void Retranslate();
     void ResizeColumns();
     void UpdateActions();
+    void MarkEdited();
     void WatchHostWindow();
     void TellStoredBack(qint32 fileId);
 
@@ -105,6 +110,7 @@ private:
     QPointer<QObject> FReceiver;
     QList<TZorFile> FFilesShown;
     qint32 FOpenedId = 0;
+    TUpdateFolderWatcher *FWatcher = nullptr;
     bool FUpdateEnabled = false;
     QPointer<QWidget> FHost;
 

@@ -207,6 +207,10 @@
         <source>Otwórz</source>
         <translation>Open</translation>
     </message>
+    <message id="TFilesPanel.EditedHint">
+        <source>Zmieniony po otwarciu, jeszcze nie zapisany w bazie (Aktualizuj)</source>
+        <translation>Changed since it was opened, not stored in the database yet (Update)</translation>
+    </message>
     <message id="TFilesPanel.Save">
         <source>Zapisz</source>
         <translation>Save</translation>
@@ -242,6 +246,362 @@
     <message id="TFilesPanel.SaveAsTitle">
         <source>Zapisz plik jako...</source>
         <translation>Save file as...</translation>
+    </message>
+    <message id="TFormScaleDetail.GroupData">
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormScaleDetail.GroupAddress">
+        <source>Adres instalacji</source>
+        <translation>Installation address</translation>
+    </message>
+    <message id="TFormScaleDetail.Producer">
+        <source>Producent:</source>
+        <translation>Producer:</translation>
+    </message>
+    <message id="TFormScaleDetail.Customer">
+        <source>Kontrahent:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message id="TFormScaleDetail.Type">
+        <source>Typ wagi:</source>
+        <translation>Scale type:</translation>
+    </message>
+    <message id="TFormScaleDetail.Kind">
+        <source>Rodzaj wagi:</source>
+        <translation>Kind of scale:</translation>
+    </message>
+    <message id="TFormScaleDetail.Symbol">
+        <source>Zatwierdzenie typu:</source>
+        <translation>Type approval:</translation>
+    </message>
+    <message id="TFormScaleDetail.Serial">
+        <source>Nr seryjny:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message id="TFormScaleDetail.Weight">
+        <source>Nośność [kg]:</source>
+        <translation>Capacity [kg]:</translation>
+    </message>
+    <message id="TFormScaleDetail.SensorType">
+        <source>Typ czujnika:</source>
+        <translation>Sensor type:</translation>
+    </message>
+    <message id="TFormScaleDetail.MeasType">
+        <source>Typ miernika:</source>
+        <translation>Indicator type:</translation>
+    </message>
+    <message id="TFormScaleDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScaleDetail.Sensors">
+        <source>Liczba czujników:</source>
+        <translation>Number of sensors:</translation>
+    </message>
+    <message id="TFormScaleDetail.Cable">
+        <source>Długość kabla [m]:</source>
+        <translation>Cable length [m]:</translation>
+    </message>
+    <message id="TFormScaleDetail.Date">
+        <source>Data realizacji:</source>
+        <translation>Completion date:</translation>
+    </message>
+    <message id="TFormScaleDetail.Contact">
+        <source>Osoba kontaktowa:</source>
+        <translation>Contact person:</translation>
+    </message>
+    <message id="TFormScaleDetail.Attributes">
+        <source>Atrybuty:</source>
+        <translation>Attributes:</translation>
+    </message>
+    <message id="TFormScaleDetail.BtnAttributes">
+        <source>Lista atrybutów...</source>
+        <translation>List of attributes...</translation>
+    </message>
+    <message id="TFormScaleDetail.Street">
+        <source>Ulica i numer:</source>
+        <translation>Street and number:</translation>
+    </message>
+    <message id="TFormScaleDetail.Post">
+        <source>Kod i poczta:</source>
+        <translation>Post code and town:</translation>
+    </message>
+    <message id="TFormScaleDetail.City">
+        <source>Miasto:</source>
+        <translation>City:</translation>
+    </message>
+    <message id="TFormScaleDetail.BtnCopyAddress">
+        <source>Kopiuj adres siedziby</source>
+        <translation>Copy the head office address</translation>
+    </message>
+    <message id="TFormScaleDetail.BtnCopyAddress.Hint">
+        <source>Kopiuj adres siedziby do adresu instalacji wagi</source>
+        <translation>Copy the head office address to the scale's installation address</translation>
+    </message>
+    <message id="TFormScaleDetail.Note">
+        <source>Notatka:</source>
+        <translation>Note:</translation>
+    </message>
+    <message id="TFormScaleDetail.Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormScaleDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormScaleList.Caption">
+        <source>Lista wag</source>
+        <translation>List of scales</translation>
+    </message>
+    <message id="TFormScaleList.actSearch">
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message id="TFormScaleList.actRefresh">
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="TFormScaleList.actAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormScaleList.actEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormScaleList.actDelete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormScaleList.actOpen">
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message id="TFormScaleList.SearchLabel">
+        <source>Szukaj (Typ):</source>
+        <translation>Search (Type):</translation>
+    </message>
+    <message id="TFormScaleList.Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormScaleList.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormScaleList.ColTYP">
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message id="TFormScaleList.ColRODZAJ">
+        <source>Rodzaj</source>
+        <translation>Kind</translation>
+    </message>
+    <message id="TFormScaleList.ColMIASTO">
+        <source>Miasto</source>
+        <translation>City</translation>
+    </message>
+    <message id="TFormScaleList.ColPRODUCENT">
+        <source>Producent</source>
+        <translation>Producer</translation>
+    </message>
+    <message id="TFormScaleList.ColKLIENT">
+        <source>Kontrahent</source>
+        <translation>Customer</translation>
+    </message>
+    <message id="TFormScaleList.ColSTATUS">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="TFormScaleList.ColDATA_REALIZACJI">
+        <source>Data realizacji</source>
+        <translation>Completion date</translation>
+    </message>
+    <message id="TFormScaleList.ColNOTATKA">
+        <source>Notatka</source>
+        <translation>Note</translation>
+    </message>
+    <message id="TFormScaleList.ColNR_SERYJNY">
+        <source>Nr seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message id="TFormScaleList.ColNOSNOSC">
+        <source>Nośność [kg]</source>
+        <translation>Capacity [kg]</translation>
+    </message>
+    <message id="TFormScaleList.ColNOSNOSC_2">
+        <source>Zakres 2</source>
+        <translation>Range 2</translation>
+    </message>
+    <message id="TFormScaleList.ColNOSNOSC_3">
+        <source>Zakres 3</source>
+        <translation>Range 3</translation>
+    </message>
+    <message id="TFormScaleList.ColSYMBOL">
+        <source>Zatw. typu</source>
+        <translation>Type appr.</translation>
+    </message>
+    <message id="TFormScale.TabData">
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormScale.TabLegal">
+        <source>Legalizacje</source>
+        <translation>Legalizations</translation>
+    </message>
+    <message id="TFormScale.TabFiles">
+        <source>Pliki</source>
+        <translation>Files</translation>
+    </message>
+    <message id="TFormScale.TabEvents">
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message id="TFormScale.TabAssembly">
+        <source>Montaż</source>
+        <translation>Installation</translation>
+    </message>
+    <message id="TFormScale.TabService">
+        <source>Serwis</source>
+        <translation>Service</translation>
+    </message>
+    <message id="TFormScale.TabProduction">
+        <source>Produkcja</source>
+        <translation>Production</translation>
+    </message>
+    <message id="TFormScale.Caption">
+        <source>Waga:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message id="TFormScale.Producer">
+        <source>Producent:</source>
+        <translation>Producer:</translation>
+    </message>
+    <message id="TFormScale.Customer">
+        <source>Kontrahent:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message id="TFormScale.Symbol">
+        <source>Zatwierdzenie typu:</source>
+        <translation>Type approval:</translation>
+    </message>
+    <message id="TFormScale.Serial">
+        <source>Nr seryjny:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message id="TFormScale.Date">
+        <source>Data realizacji:</source>
+        <translation>Completion date:</translation>
+    </message>
+    <message id="TFormScale.Sensors">
+        <source>Liczba czujników:</source>
+        <translation>Number of sensors:</translation>
+    </message>
+    <message id="TFormScale.Cable">
+        <source>Długość kabla [m]:</source>
+        <translation>Cable length [m]:</translation>
+    </message>
+    <message id="TFormScale.Capacity">
+        <source>Nośność [kg]:</source>
+        <translation>Capacity [kg]:</translation>
+    </message>
+    <message id="TFormScale.SensorType">
+        <source>Typ czujnika:</source>
+        <translation>Sensor type:</translation>
+    </message>
+    <message id="TFormScale.MeasType">
+        <source>Typ miernika:</source>
+        <translation>Indicator type:</translation>
+    </message>
+    <message id="TFormScale.TypeKind">
+        <source>Typ i rodzaj:</source>
+        <translation>Type and kind:</translation>
+    </message>
+    <message id="TFormScale.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScale.Street">
+        <source>Ulica:</source>
+        <translation>Street:</translation>
+    </message>
+    <message id="TFormScale.City">
+        <source>Miasto:</source>
+        <translation>City:</translation>
+    </message>
+    <message id="TFormScale.Post">
+        <source>Poczta:</source>
+        <translation>Post office:</translation>
+    </message>
+    <message id="TFormScale.Note">
+        <source>Notatka:</source>
+        <translation>Note:</translation>
+    </message>
+    <message id="TFormScale.Contact">
+        <source>Osoba kontaktowa:</source>
+        <translation>Contact person:</translation>
+    </message>
+    <message id="TFormScale.ColAttributes">
+        <source>Atrytuty</source>
+        <translation>Attributes</translation>
+    </message>
+    <message id="TFormScale.ColEventDate">
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message id="TFormScale.ColEventType">
+        <source>Typ zdarzenia</source>
+        <translation>Event type</translation>
+    </message>
+    <message id="TFormScale.ColEventStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="TFormScale.ColEventNote">
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message id="TFormScale.actEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormScale.actPrint">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TFormScale.actCustomer">
+        <source>Kontrahent</source>
+        <translation>Customer</translation>
+    </message>
+    <message id="TFormScale.actProducer">
+        <source>Producent</source>
+        <translation>Producer</translation>
+    </message>
+    <message id="TFormScale.actMap">
+        <source>Pokaż na mapie</source>
+        <translation>Show on map</translation>
+    </message>
+    <message id="TFormScale.actEventAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormScale.actEventEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormScale.actEventShow">
+        <source>Pokaż okno</source>
+        <translation>Show window</translation>
+    </message>
+    <message id="TFormScale.actEventPrint">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TFormScale.actEventDelete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

@@ -207,6 +207,10 @@
         <source>Otwórz</source>
         <translation>Otwórz</translation>
     </message>
+    <message id="TFilesPanel.EditedHint">
+        <source>Zmieniony po otwarciu, jeszcze nie zapisany w bazie (Aktualizuj)</source>
+        <translation>Zmieniony po otwarciu, jeszcze nie zapisany w bazie (Aktualizuj)</translation>
+    </message>
     <message id="TFilesPanel.Save">
         <source>Zapisz</source>
         <translation>Zapisz</translation>
@@ -242,6 +246,362 @@
     <message id="TFilesPanel.SaveAsTitle">
         <source>Zapisz plik jako...</source>
         <translation>Zapisz plik jako...</translation>
+    </message>
+    <message id="TFormScaleDetail.GroupData">
+        <source>Dane</source>
+        <translation>Dane</translation>
+    </message>
+    <message id="TFormScaleDetail.GroupAddress">
+        <source>Adres instalacji</source>
+        <translation>Adres instalacji</translation>
+    </message>
+    <message id="TFormScaleDetail.Producer">
+        <source>Producent:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message id="TFormScaleDetail.Customer">
+        <source>Kontrahent:</source>
+        <translation>Kontrahent:</translation>
+    </message>
+    <message id="TFormScaleDetail.Type">
+        <source>Typ wagi:</source>
+        <translation>Typ wagi:</translation>
+    </message>
+    <message id="TFormScaleDetail.Kind">
+        <source>Rodzaj wagi:</source>
+        <translation>Rodzaj wagi:</translation>
+    </message>
+    <message id="TFormScaleDetail.Symbol">
+        <source>Zatwierdzenie typu:</source>
+        <translation>Zatwierdzenie typu:</translation>
+    </message>
+    <message id="TFormScaleDetail.Serial">
+        <source>Nr seryjny:</source>
+        <translation>Nr seryjny:</translation>
+    </message>
+    <message id="TFormScaleDetail.Weight">
+        <source>Nośność [kg]:</source>
+        <translation>Nośność [kg]:</translation>
+    </message>
+    <message id="TFormScaleDetail.SensorType">
+        <source>Typ czujnika:</source>
+        <translation>Typ czujnika:</translation>
+    </message>
+    <message id="TFormScaleDetail.MeasType">
+        <source>Typ miernika:</source>
+        <translation>Typ miernika:</translation>
+    </message>
+    <message id="TFormScaleDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScaleDetail.Sensors">
+        <source>Liczba czujników:</source>
+        <translation>Liczba czujników:</translation>
+    </message>
+    <message id="TFormScaleDetail.Cable">
+        <source>Długość kabla [m]:</source>
+        <translation>Długość kabla [m]:</translation>
+    </message>
+    <message id="TFormScaleDetail.Date">
+        <source>Data realizacji:</source>
+        <translation>Data realizacji:</translation>
+    </message>
+    <message id="TFormScaleDetail.Contact">
+        <source>Osoba kontaktowa:</source>
+        <translation>Osoba kontaktowa:</translation>
+    </message>
+    <message id="TFormScaleDetail.Attributes">
+        <source>Atrybuty:</source>
+        <translation>Atrybuty:</translation>
+    </message>
+    <message id="TFormScaleDetail.BtnAttributes">
+        <source>Lista atrybutów...</source>
+        <translation>Lista atrybutów...</translation>
+    </message>
+    <message id="TFormScaleDetail.Street">
+        <source>Ulica i numer:</source>
+        <translation>Ulica i numer:</translation>
+    </message>
+    <message id="TFormScaleDetail.Post">
+        <source>Kod i poczta:</source>
+        <translation>Kod i poczta:</translation>
+    </message>
+    <message id="TFormScaleDetail.City">
+        <source>Miasto:</source>
+        <translation>Miasto:</translation>
+    </message>
+    <message id="TFormScaleDetail.BtnCopyAddress">
+        <source>Kopiuj adres siedziby</source>
+        <translation>Kopiuj adres siedziby</translation>
+    </message>
+    <message id="TFormScaleDetail.BtnCopyAddress.Hint">
+        <source>Kopiuj adres siedziby do adresu instalacji wagi</source>
+        <translation>Kopiuj adres siedziby do adresu instalacji wagi</translation>
+    </message>
+    <message id="TFormScaleDetail.Note">
+        <source>Notatka:</source>
+        <translation>Notatka:</translation>
+    </message>
+    <message id="TFormScaleDetail.Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormScaleDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormScaleList.Caption">
+        <source>Lista wag</source>
+        <translation>Lista wag</translation>
+    </message>
+    <message id="TFormScaleList.actSearch">
+        <source>Szukaj</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="TFormScaleList.actRefresh">
+        <source>Odśwież</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message id="TFormScaleList.actAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormScaleList.actEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormScaleList.actDelete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormScaleList.actOpen">
+        <source>Otwórz</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message id="TFormScaleList.SearchLabel">
+        <source>Szukaj (Typ):</source>
+        <translation>Szukaj (Typ):</translation>
+    </message>
+    <message id="TFormScaleList.Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormScaleList.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormScaleList.ColTYP">
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="TFormScaleList.ColRODZAJ">
+        <source>Rodzaj</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message id="TFormScaleList.ColMIASTO">
+        <source>Miasto</source>
+        <translation>Miasto</translation>
+    </message>
+    <message id="TFormScaleList.ColPRODUCENT">
+        <source>Producent</source>
+        <translation>Producent</translation>
+    </message>
+    <message id="TFormScaleList.ColKLIENT">
+        <source>Kontrahent</source>
+        <translation>Kontrahent</translation>
+    </message>
+    <message id="TFormScaleList.ColSTATUS">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="TFormScaleList.ColDATA_REALIZACJI">
+        <source>Data realizacji</source>
+        <translation>Data realizacji</translation>
+    </message>
+    <message id="TFormScaleList.ColNOTATKA">
+        <source>Notatka</source>
+        <translation>Notatka</translation>
+    </message>
+    <message id="TFormScaleList.ColNR_SERYJNY">
+        <source>Nr seryjny</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message id="TFormScaleList.ColNOSNOSC">
+        <source>Nośność [kg]</source>
+        <translation>Nośność [kg]</translation>
+    </message>
+    <message id="TFormScaleList.ColNOSNOSC_2">
+        <source>Zakres 2</source>
+        <translation>Zakres 2</translation>
+    </message>
+    <message id="TFormScaleList.ColNOSNOSC_3">
+        <source>Zakres 3</source>
+        <translation>Zakres 3</translation>
+    </message>
+    <message id="TFormScaleList.ColSYMBOL">
+        <source>Zatw. typu</source>
+        <translation>Zatw. typu</translation>
+    </message>
+    <message id="TFormScale.TabData">
+        <source>Dane</source>
+        <translation>Dane</translation>
+    </message>
+    <message id="TFormScale.TabLegal">
+        <source>Legalizacje</source>
+        <translation>Legalizacje</translation>
+    </message>
+    <message id="TFormScale.TabFiles">
+        <source>Pliki</source>
+        <translation>Pliki</translation>
+    </message>
+    <message id="TFormScale.TabEvents">
+        <source>Zdarzenia</source>
+        <translation>Zdarzenia</translation>
+    </message>
+    <message id="TFormScale.TabAssembly">
+        <source>Montaż</source>
+        <translation>Montaż</translation>
+    </message>
+    <message id="TFormScale.TabService">
+        <source>Serwis</source>
+        <translation>Serwis</translation>
+    </message>
+    <message id="TFormScale.TabProduction">
+        <source>Produkcja</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message id="TFormScale.Caption">
+        <source>Waga:</source>
+        <translation>Waga:</translation>
+    </message>
+    <message id="TFormScale.Producer">
+        <source>Producent:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message id="TFormScale.Customer">
+        <source>Kontrahent:</source>
+        <translation>Kontrahent:</translation>
+    </message>
+    <message id="TFormScale.Symbol">
+        <source>Zatwierdzenie typu:</source>
+        <translation>Zatwierdzenie typu:</translation>
+    </message>
+    <message id="TFormScale.Serial">
+        <source>Nr seryjny:</source>
+        <translation>Nr seryjny:</translation>
+    </message>
+    <message id="TFormScale.Date">
+        <source>Data realizacji:</source>
+        <translation>Data realizacji:</translation>
+    </message>
+    <message id="TFormScale.Sensors">
+        <source>Liczba czujników:</source>
+        <translation>Liczba czujników:</translation>
+    </message>
+    <message id="TFormScale.Cable">
+        <source>Długość kabla [m]:</source>
+        <translation>Długość kabla [m]:</translation>
+    </message>
+    <message id="TFormScale.Capacity">
+        <source>Nośność [kg]:</source>
+        <translation>Nośność [kg]:</translation>
+    </message>
+    <message id="TFormScale.SensorType">
+        <source>Typ czujnika:</source>
+        <translation>Typ czujnika:</translation>
+    </message>
+    <message id="TFormScale.MeasType">
+        <source>Typ miernika:</source>
+        <translation>Typ miernika:</translation>
+    </message>
+    <message id="TFormScale.TypeKind">
+        <source>Typ i rodzaj:</source>
+        <translation>Typ i rodzaj:</translation>
+    </message>
+    <message id="TFormScale.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScale.Street">
+        <source>Ulica:</source>
+        <translation>Ulica:</translation>
+    </message>
+    <message id="TFormScale.City">
+        <source>Miasto:</source>
+        <translation>Miasto:</translation>
+    </message>
+    <message id="TFormScale.Post">
+        <source>Poczta:</source>
+        <translation>Poczta:</translation>
+    </message>
+    <message id="TFormScale.Note">
+        <source>Notatka:</source>
+        <translation>Notatka:</translation>
+    </message>
+    <message id="TFormScale.Contact">
+        <source>Osoba kontaktowa:</source>
+        <translation>Osoba kontaktowa:</translation>
+    </message>
+    <message id="TFormScale.ColAttributes">
+        <source>Atrytuty</source>
+        <translation>Atrytuty</translation>
+    </message>
+    <message id="TFormScale.ColEventDate">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormScale.ColEventType">
+        <source>Typ zdarzenia</source>
+        <translation>Typ zdarzenia</translation>
+    </message>
+    <message id="TFormScale.ColEventStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="TFormScale.ColEventNote">
+        <source>Opis</source>
+        <translation>Opis</translation>
+    </message>
+    <message id="TFormScale.actEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormScale.actPrint">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TFormScale.actCustomer">
+        <source>Kontrahent</source>
+        <translation>Kontrahent</translation>
+    </message>
+    <message id="TFormScale.actProducer">
+        <source>Producent</source>
+        <translation>Producent</translation>
+    </message>
+    <message id="TFormScale.actMap">
+        <source>Pokaż na mapie</source>
+        <translation>Pokaż na mapie</translation>
+    </message>
+    <message id="TFormScale.actEventAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormScale.actEventEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormScale.actEventShow">
+        <source>Pokaż okno</source>
+        <translation>Pokaż okno</translation>
+    </message>
+    <message id="TFormScale.actEventPrint">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TFormScale.actEventDelete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,8 @@
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
+#include "zorUpdateFolder.h"
+#include "zorUpdateFolderWatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -250,6 +252,33 @@ private Q_SLOTS:
         QCOMPARE(F->Files->OpenedFileId(), b);
         QVERIFY(!F->Files->HasEditedFile());
         QVERIFY(p->ActUpdate()->isEnabled());
+    }
+
+    // The watcher marks the opened file's row once its contents change
+    // (a touch alone is no edit); storing it back clears the mark.
+    void anEditIsMarked()
+    {
+        const qint32 a = F->StoreFile(QStringLiteral("Świadectwo A.txt"), 100);
+        auto p = Panel();
+        Show(p.get());
+        Open(*p, a);
+        const QString opened = F->Opened.last();
+        auto nameFont = [&] {
+            p->SelectFile(a);
+            return p->findChild<QTreeWidget *>()->currentItem()->font(0);
+        };
+        QFile touched(opened);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        touched.close();
+        QTest::qWait(TUpdateFolderWatcher::SettleMs * 2);
+        QVERIFY(!p->OpenedFileEdited());
+        QVERIFY(TFileWindowFixture::Edit(opened));
+        QTRY_VERIFY(p->OpenedFileEdited());
+        QVERIFY(nameFont().bold());
+        p->ActUpdate()->trigger();
+        TakeMessages();
+        QVERIFY(!p->OpenedFileEdited());
+        QVERIFY(!nameFont().bold());
     }
 
     // A stored file that cannot be opened any more says so.
