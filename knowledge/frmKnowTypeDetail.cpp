@@ -14,12 +14,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+// A map pin beside the address field; the other fields get a blank of the
+// same size so that the names line up.
+QIcon FieldIcon(bool address)
+{
+    QPixmap pin(16, 16);
+    pin.fill(Qt::transparent);
+    if (address) {
+        QPainter p(&pin);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xD9, 0x34, 0x2B));
+        p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(12.5, 7.5), QPointF(8, 15.5)}));
+        p.drawEllipse(QPointF(8, 6), 5, 5);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 6), 2, 2);
+    }
+    return QIcon(pin);
+}
+
 QPointer<TFormKnowTypeDetail> &CurrentWindow()
 {
     static QPointer<TFormKnowTypeDetail> current;
@@ -51,6 +72,7 @@ TFormKnowTypeDetail::TFormKnowTypeDetail(TKnowledgeManager *manager, QObject *re
     FFields = new QListWidget(this);
     FFields->setObjectName(QStringLiteral("FieldList"));
     FFields->setMinimumHeight(120);
+    FFields->setIconSize(QSize(16, 16));
     FLabelFields = new QLabel(this);
     FLabelFields->setBuddy(FFields);
     auto button = [this](const char *name, QStyle::StandardPixmap icon) {
@@ -156,12 +178,12 @@ int TFormKnowTypeDetail::FieldIndexOfRow(int row) const
 void TFormKnowTypeDetail::ShowFields(int select)
 {
     FFields->clear();
-    const QIcon address = style()->standardIcon(QStyle::SP_DirHomeIcon);
+    const QIcon address = FieldIcon(true), plain = FieldIcon(false);
     for (int i = 0; i < FManager->TypeFields.size(); ++i) {
         const TKnowField &f = FManager->TypeFields.at(i);
         if (!f.Active || f.Deleted)
             continue;
-        auto *item = new QListWidgetItem(f.IsAddress ? address : QIcon(), f.FieldName, FFields);
+        auto *item = new QListWidgetItem(f.IsAddress ? address : plain, f.FieldName, FFields);
         item->setData(Qt::UserRole, i);
         if (i == select)
             FFields->setCurrentItem(item);

@@ -97,6 +97,7 @@ TFormKnowledge::TFormKnowledge(TKnowledgeManager *manager, QObject *receiver, QW
     FGridElements->setModel(FElementModel);
     FGridTypes->horizontalHeader()->setStretchLastSection(true);
     FGridElements->horizontalHeader()->setSectionsClickable(true);
+    FGridElements->horizontalHeader()->setStretchLastSection(true);
 
     auto pane = [this](QToolBar *bar, QWidget *extra, QTableView *grid) {
         auto *w = new QWidget(this);
@@ -116,7 +117,6 @@ TFormKnowledge::TFormKnowledge(TKnowledgeManager *manager, QObject *receiver, QW
     FSplitter->addWidget(pane(FBarElements, FSearchPanel, FGridElements));
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 3);
-    FSplitter->setSizes({260, 660});
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(FSplitter);
@@ -143,6 +143,7 @@ TFormKnowledge::TFormKnowledge(TKnowledgeManager *manager, QObject *receiver, QW
     if (TIniManager *ini = FManager->Settings)
         zorStyle::ApplyBarStyle(this, ini->GetBarStyle());
     Retranslate();
+    FSplitter->setSizes({FBarTypes->sizeHint().width(), width()});
     ReloadTypes(0);
 }
 
@@ -215,6 +216,8 @@ void TFormKnowledge::Retranslate()
     const int name = FTypeModel->SourceColumn(QStringLiteral("NAZWA"));
     if (name >= 0)
         FTypeModel->SetCaption(name, zorTr("TFormKnowledge.TypeName"));
+    // The types pane is at least as wide as its toolbar.
+    FSplitter->widget(0)->setMinimumWidth(FBarTypes->sizeHint().width());
 }
 
 void TFormKnowledge::changeEvent(QEvent *e)

@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include "modCommonDbFunctions.h"
 #include "frmConfig.h"
@@ -502,6 +504,27 @@ private Q_SLOTS:
         });
         main.Action(action)->trigger();
         QCOMPARE(opened, window);
+    }
+
+    void knowledgeCommandOpensOneChildWindow()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QVERIFY(main.KnowledgeManager());
+        QAction *open = main.Action(QStringLiteral("AkcKnowledge"));
+        QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_7));
+        main.show();
+        open->trigger();
+        // Another child in front; the command brings the open one forward.
+        main.ShowChildWindow(new QWidget, 1);
+        open->trigger();
+        const QList<QMdiSubWindow *> children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(QString::fromLatin1(children.first()->widget()->metaObject()->className()),
+                 QStringLiteral("TFormKnowledge"));
+        QCOMPARE(children.first()->windowTitle(), QStringLiteral("Baza wiedzy"));
+        QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
     }
 
     void deletingAScaleNodeAsksAndLeavesBothTrees()

@@ -508,8 +508,10 @@ private Q_SLOTS:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.FieldList()->count(), 4);
-        QVERIFY(d.FieldList()->item(1)->icon().isNull() == false);
-        QVERIFY(d.FieldList()->item(0)->icon().isNull());
+        // The address field B is marked; the others look alike.
+        const auto look = [&d](int row) { return d.FieldList()->item(row)->icon().pixmap(16).toImage(); };
+        QVERIFY(look(1) != look(0));
+        QCOMPARE(look(0), look(2));
         QVERIFY(d.CheckDescription()->isChecked());
 
         // A fifth field through the field window; its address box is off
