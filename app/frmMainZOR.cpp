@@ -311,6 +311,7 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
                     RecordChanged(entity, id);
                 else
                     RecordDeleted(entity, id);
+                ScaleWindowsFollow(m.Msg, entity, id);
             } catch (...) {
             }
         }

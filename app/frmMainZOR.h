@@ -40,6 +40,7 @@ class TCustomerTreeView;
 class TEventTreeView;
 class TUserTreeView;
 class TFormUserLogin;
+struct TScaleWindowContext;
 
 class TFormMainZor : public QMainWindow {
     Q_OBJECT
@@ -97,6 +98,12 @@ public:
     QMdiSubWindow *FindChildWindow(const char *className, int id) const;
     bool BringChildForward(const char *className, int id);
     QMdiSubWindow *ShowChildWindow(QWidget *window, int id);
+    // The one opener of scale windows: brings the scale's open window
+    // forward or creates it (none for a scale that no longer exists), then
+    // with a record kind posts it WM_OPEN_RECORD.
+    QMdiSubWindow *OpenScaleWindow(qint32 scaleId, bool withRecord = false, qint32 kind = 0, qint32 recordId = 0);
+    // The scale list child window, one at a time.
+    void ShowScaleList();
 
     // The milliseconds between the main window being shown and the splash
     // closing; tests shorten it.
@@ -128,6 +135,12 @@ private:
     void ConnectTreeCommands();
     void ConnectRecordCommands();
     void ConnectTreeMenus();
+    void ConnectScaleCommands();
+    TScaleWindowContext ScaleContext();
+    void AddScaleFromTree(TCustomerManager *manager, TCustomerTreeView *view);
+    void OpenScaleOfNode(TCustomerManager *manager, TCustomerTreeView *view);
+    void ReloadScaleWindows();
+    void ScaleWindowsFollow(int msg, int entity, int id);
     void DeleteParty(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteScale(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteEvent();

@@ -83,6 +83,7 @@ void TFormMainZor::CreateTrees()
     ConnectTreeCommands();
     ConnectRecordCommands();
     ConnectTreeMenus();
+    ConnectScaleCommands();
 }
 
 void TFormMainZor::ConnectTreeCommands()
