@@ -339,6 +339,7 @@ private Q_SLOTS:
         auto w = Open();
         SelectType(*w, type);
         w->ActSearchPanel()->trigger();
+        QCOMPARE(w->EditSearch()->maxLength(), 30);
         Type(w->EditSearch(), QStringLiteral("  0%  "));
         QTest::keyClick(w->EditSearch(), Qt::Key_Return);
         QCOMPARE(Column(*w, "WARTOSC_1"), QStringList({"Nowak 100%"}));
@@ -507,6 +508,7 @@ private Q_SLOTS:
         TFormKnowTypeDetail d(&M(), &FReceiver, TypeRow(id));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.EditName()->maxLength(), 30);
         QCOMPARE(d.FieldList()->count(), 4);
         // The address field B is marked; the others look alike.
         const auto look = [&d](int row) { return d.FieldList()->item(row)->icon().pixmap(16).toImage(); };
