@@ -14,11 +14,11 @@
 namespace {
 
 // Builds TypeFields from the notation "A*,B-,C~": * address, - removed, ~ inactive.
-QList<TKnowField> Fields(const QString &spec)
+QList<TKnowField> Fields(const QString &list)
 {
     QList<TKnowField> out;
     qint32 id = 100;
-    for (QString f : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QString f : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         TKnowField field;
         field.Id = ++id;
         while (!f.isEmpty() && QStringLiteral("*-~").contains(f.back())) {
