@@ -31,10 +31,8 @@ using M = TModuleScaleManager;
 
 // --- Dictionary lists
 const QString M::SqlListScaleStatus = QStringLiteral("select id, nazwa from WAGI_STATUSY_POBIERZ_LISTE");
-const QString M::SqlListScaleType =
-    QStringLiteral("select id, nazwa from WAGI_POBIERZ_TYPY(:text, :id_producent)");
-const QString M::SqlListScaleKind =
-    QStringLiteral("select id, nazwa from WAGI_POBIERZ_RODZAJE(:text, :id_typ_wagi)");
+const QString M::SqlListScaleType = QStringLiteral("select id, nazwa from WAGI_POBIERZ_TYPY(:text, :id_producent)");
+const QString M::SqlListScaleKind = QStringLiteral("select id, nazwa from WAGI_POBIERZ_RODZAJE(:text, :id_typ_wagi)");
 const QString M::SqlListScaleWeight =
     QStringLiteral("select id, wartosc, wartosc_2, wartosc_3 from WAGI_POBIERZ_NOSNOSCI");
 const QString M::SqlListSensorType = QStringLiteral("select id, nazwa from WAGI_POBIERZ_TYPY_CZUJNIKOW(:text)");
@@ -125,9 +123,9 @@ const QString M::SqlSaveLegalisation = QStringLiteral(
 const QString M::SqlSaveAssembly = QStringLiteral(
     "EXECUTE PROCEDURE WAGA_DODAJ_MONTAZ(:DATA_PODLOZE, :ID_AUTOR, :NOTATKA, :ID_WAGA, :DATA_MONTAZU, :ID_STATUS, "
     ":ID, :NR_SUBIEKT)");
-const QString M::SqlSaveService = QStringLiteral(
-    "EXECUTE PROCEDURE WAGA_DODAJ_SERWIS(:ID_TYP_SERWISU, :ID_AUTOR, :NR_SUBIEKT, :NOTATKA, :ID_WAGA, "
-    ":DATA_SERWISU, :ID_STATUS, :ID)");
+const QString M::SqlSaveService =
+    QStringLiteral("EXECUTE PROCEDURE WAGA_DODAJ_SERWIS(:ID_TYP_SERWISU, :ID_AUTOR, :NR_SUBIEKT, :NOTATKA, :ID_WAGA, "
+                   ":DATA_SERWISU, :ID_STATUS, :ID)");
 const QString M::SqlSaveProduction = QStringLiteral(
     "EXECUTE PROCEDURE WAGA_DODAJ_PRODUKCJE(:ID_KOLOR, :NUMER_SUBIEKT, :NOTATKA, :ID_WAGA, :DATA_ROZPOCZECIA, "
     ":DATA_ZAKONCZENIA, :ID, :ID_AUTOR)");

@@ -22,11 +22,8 @@ std::optional<TLegalExpiry> zorLegalExpiry(const QDate &startDate, const QTime &
     if (!date.isValid())
         return std::nullopt;
     switch (rangeId) {
-    case zorLegalRange::Exact:
-        break;
-    case zorLegalRange::EndOfDay:
-        time = EndOfDayTime;
-        break;
+    case zorLegalRange::Exact: break;
+    case zorLegalRange::EndOfDay: time = EndOfDayTime; break;
     case zorLegalRange::EndOfWeek:
         date = date.addDays(Qt::Sunday - date.dayOfWeek());
         time = EndOfDayTime;
