@@ -278,37 +278,49 @@ bool TScale::LoadServices()
     return ReadUsersOfAll(FModule->TransScaleService(), Services) && ok;
 }
 
-bool TScale::LoadAssembly()
+namespace {
+// The one-row reads of a record a scale has at most one of: the record is
+// updated in place when the server has one (windows keep pointing at it),
+// made when new, and freed when the server has none (key below 1).
+template <class T, class Fill>
+bool LoadOptional(TFbTransaction &tr, const QString &sql, qint32 scaleId, const char *keyColumn,
+                  std::optional<T> &record, Fill &&fill)
 {
-    TFbTransaction &tr = FModule->TransScale();
     bool gone = false;
     const bool ok = FbRunVoid(tr, [&] {
-        TFbQuery q(tr, M::SqlAssembly);
-        q.ParamByName("ID_WAGA").SetInt(Id);
+        TFbQuery q(tr, sql);
+        q.ParamByName("ID_WAGA").SetInt(scaleId);
         q.Execute();
-        const qint32 id = q.FieldByName("ID").AsInt();
-        if (id <= 0) {
+        const qint32 id = q.FieldByName(keyColumn).AsInt();
+        if (id < 1) {
             gone = true;
             return;
         }
-        // An installation already held is updated in place: the windows
-        // keep pointing at it.
-        TScaleAssembly &a = Assembly ? *Assembly : Assembly.emplace();
-        a.Id = id;
-        a.AssemblyDate = q.FieldByName("DATA_MONTAZU").AsDateTime();
-        a.OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
-        a.AuthorId = q.FieldByName("ID_AUTOR").AsInt();
-        a.StatusId = q.FieldByName("ID_STATUS").AsInt();
-        a.IconIndex = q.FieldByName("INDEX_IKONY").AsInt();
-        a.StatusName = q.FieldByName("STATUS").AsString();
-        a.Note = q.FieldByName("NOTATKA").AsString();
-        a.GroundDate = q.FieldByName("DATA_PODLOZE").AsDateTime();
-        a.EventId = q.FieldByName("ID_ZDARZENIE").AsInt();
-        a.AuthorName = q.FieldByName("AUTOR").AsString();
-        a.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
+        fill(q, record ? *record : record.emplace(), id);
     });
     if (gone)
-        Assembly.reset();
+        record.reset();
+    return ok;
+}
+} // namespace
+
+bool TScale::LoadAssembly()
+{
+    const bool ok = LoadOptional(FModule->TransScale(), M::SqlAssembly, Id, "ID", Assembly,
+                                 [](TFbQuery &q, TScaleAssembly &a, qint32 id) {
+                                     a.Id = id;
+                                     a.AssemblyDate = q.FieldByName("DATA_MONTAZU").AsDateTime();
+                                     a.OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
+                                     a.AuthorId = q.FieldByName("ID_AUTOR").AsInt();
+                                     a.StatusId = q.FieldByName("ID_STATUS").AsInt();
+                                     a.IconIndex = q.FieldByName("INDEX_IKONY").AsInt();
+                                     a.StatusName = q.FieldByName("STATUS").AsString();
+                                     a.Note = q.FieldByName("NOTATKA").AsString();
+                                     a.GroundDate = q.FieldByName("DATA_PODLOZE").AsDateTime();
+                                     a.EventId = q.FieldByName("ID_ZDARZENIE").AsInt();
+                                     a.AuthorName = q.FieldByName("AUTOR").AsString();
+                                     a.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
+                                 });
     if (!ok || !Assembly)
         return ok;
     return LoadUsers(*Assembly);
@@ -316,62 +328,36 @@ bool TScale::LoadAssembly()
 
 bool TScale::LoadProduction()
 {
-    TFbTransaction &tr = FModule->TransScale();
-    bool gone = false;
-    const bool ok = FbRunVoid(tr, [&] {
-        TFbQuery q(tr, M::SqlProduction);
-        q.ParamByName("ID_WAGA").SetInt(Id);
-        q.Execute();
-        const qint32 id = q.FieldByName("ID").AsInt();
-        if (id < 1) {
-            gone = true;
-            return;
-        }
-        TScaleProduction &p = Production ? *Production : Production.emplace();
-        p.Id = id;
-        p.ScaleId = Id;
-        p.DateEnd = q.FieldByName("DATA_ZAKONCZENIA").AsDateTime();
-        p.Note = q.FieldByName("NOTATKA").AsString();
-        p.OrderNumber = q.FieldByName("SUBIEKT_NUMER").AsString();
-        p.ColourName = q.FieldByName("KOLOR").AsString();
-        p.DateStart = q.FieldByName("DATA_ROZPOCZECIA").AsDateTime();
-        p.ColourId = q.FieldByName("ID_KOLOR").AsInt();
-        p.AuthorId = q.FieldByName("ID_AUTOR").AsInt();
-        p.AuthorName = q.FieldByName("AUTOR").AsString();
-        p.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
-    });
-    if (gone)
-        Production.reset();
-    return ok;
+    return LoadOptional(FModule->TransScale(), M::SqlProduction, Id, "ID", Production,
+                        [this](TFbQuery &q, TScaleProduction &p, qint32 id) {
+                            p.Id = id;
+                            p.ScaleId = Id;
+                            p.DateEnd = q.FieldByName("DATA_ZAKONCZENIA").AsDateTime();
+                            p.Note = q.FieldByName("NOTATKA").AsString();
+                            p.OrderNumber = q.FieldByName("SUBIEKT_NUMER").AsString();
+                            p.ColourName = q.FieldByName("KOLOR").AsString();
+                            p.DateStart = q.FieldByName("DATA_ROZPOCZECIA").AsDateTime();
+                            p.ColourId = q.FieldByName("ID_KOLOR").AsInt();
+                            p.AuthorId = q.FieldByName("ID_AUTOR").AsInt();
+                            p.AuthorName = q.FieldByName("AUTOR").AsString();
+                            p.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
+                        });
 }
 
 bool TScale::LoadContact()
 {
-    TFbTransaction &tr = FModule->TransScale();
-    bool none = false;
-    const bool ok = FbRunVoid(tr, [&] {
-        TFbQuery q(tr, M::SqlContact);
-        q.ParamByName("ID_WAGA").SetInt(Id);
-        q.Execute();
-        const qint32 id = q.FieldByName("ID_KONTAKT").AsInt();
-        if (id < 1) {
-            none = true;
-            return;
-        }
-        TContactCust &c = Contact ? *Contact : Contact.emplace();
-        c.Id = id;
-        c.Surname = q.FieldByName("NAZWISKO").AsString();
-        c.Note = q.FieldByName("NOTATKA").AsString();
-        c.PositionName = q.FieldByName("STANOWISKO").AsString();
-        c.Email = q.FieldByName("EMAIL").AsString();
-        c.Phone2 = q.FieldByName("TELEFON_2").AsString();
-        c.Phone1 = q.FieldByName("TELEFON_1").AsString();
-        c.FirstName = q.FieldByName("IMIE").AsString();
-        c.PositionId = q.FieldByName("ID_STANOWISKO").AsInt();
-    });
-    if (none)
-        Contact.reset();
-    return ok;
+    return LoadOptional(FModule->TransScale(), M::SqlContact, Id, "ID_KONTAKT", Contact,
+                        [](TFbQuery &q, TContactCust &c, qint32 id) {
+                            c.Id = id;
+                            c.Surname = q.FieldByName("NAZWISKO").AsString();
+                            c.Note = q.FieldByName("NOTATKA").AsString();
+                            c.PositionName = q.FieldByName("STANOWISKO").AsString();
+                            c.Email = q.FieldByName("EMAIL").AsString();
+                            c.Phone2 = q.FieldByName("TELEFON_2").AsString();
+                            c.Phone1 = q.FieldByName("TELEFON_1").AsString();
+                            c.FirstName = q.FieldByName("IMIE").AsString();
+                            c.PositionId = q.FieldByName("ID_STANOWISKO").AsInt();
+                        });
 }
 
 bool TScale::LoadUsers(TScaleLegalisation &legal)
