@@ -47,7 +47,7 @@ void TFormMainZor::ConnectScaleCommands()
     connect(Action(QStringLiteral("AkcProdAddScale")), &QAction::triggered, this,
             [this] { AddScaleFromTree(FProducerManager.get(), FTreeProducers); });
     // On a scale node the edit commands open its window; party nodes open
-    // the customer window once it lands (party window issue).
+    // the customer window once that window exists.
     connect(Action(QStringLiteral("AkcCustEdit")), &QAction::triggered, this,
             [this] { OpenScaleOfNode(FCustomerManager.get(), FTreeCustomers); });
     connect(Action(QStringLiteral("AkcProducerEdit")), &QAction::triggered, this,

@@ -159,8 +159,8 @@ QWidget *TFormScale::BuildDataTab()
     FActCustomer = action(FDataBar, "actScaleCustomer", QStyle::SP_DirHomeIcon);
     FActProducer = action(FDataBar, "actScaleProducer", QStyle::SP_DirHomeIcon);
     FActMap = action(FDataBar, "actScaleMap", QStyle::SP_DriveNetIcon);
-    // The party windows are wired when the customer window lands (party
-    // window issue); the map when the map window lands (map issue).
+    // The party windows are wired when the customer window exists; the map
+    // when the map window exists.
     FActCustomer->setEnabled(false);
     FActProducer->setEnabled(false);
 
@@ -218,7 +218,7 @@ QWidget *TFormScale::BuildEventsTab()
     FActEventShow = action("actEventShow", QStyle::SP_DirOpenIcon);
     FActEventPrint = action("actEventPrint", QStyle::SP_FileDialogContentsView);
     // The event detail and the event window are wired when the event
-    // windows land (event window issue).
+    // windows exist.
     FActEventAdd->setEnabled(false);
     FActEventEdit->setEnabled(false);
     FActEventShow->setEnabled(false);

@@ -215,7 +215,7 @@ void TFormScaleDetail::Build()
     layout->addWidget(buttons);
 
     // The picking lists of producers and customers are wired when the
-    // customer list window lands (customer list issue).
+    // customer list window exists.
     FProducerButton->setEnabled(false);
     FCustomerButton->setEnabled(false);
     // The dictionary lists and the attribute list are wired when the scale
