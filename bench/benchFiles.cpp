@@ -236,6 +236,13 @@ int main(int argc, char *argv[])
                     .arg(store.Ms / rawStore.Ms, 0, 'f', 2)
                     .arg(read.Ms / rawRead.Ms, 0, 'f', 2));
             manager.DeleteScaleFile(id, Scale);
+            // The old versions are collected now, not during the next round's steps.
+            TFbTransaction sweep(*conn);
+            TFbQuery q(sweep, QStringLiteral("SELECT COUNT(*) FROM PLIKI"));
+            q.Open();
+            q.Next();
+            q.Close();
+            sweep.Commit();
         }
         Say(sameBytes ? QStringLiteral("SHA-256 of every copy read back: equal")
                       : QStringLiteral("SHA-256 of a copy read back: DIFFERENT"));
