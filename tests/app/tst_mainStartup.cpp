@@ -25,6 +25,9 @@
 #include "fbTransaction.h"
 #include "fbConnection.h"
 #include "zorUserTreeModel.h"
+#include "frmScale.h"
+#include "frmScaleDetail.h"
+#include "modScaleManager.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -59,6 +62,42 @@ bool LogInAsAdmin(TFormUserLogin &login)
 int Rows(QTreeView *tree)
 {
     return tree->model()->rowCount();
+}
+
+// The integer fields of a query's first row; empty when it has none.
+QList<qint32> FirstRow(TFormMainZor &main, const QString &sql)
+{
+    TFbTransaction tr(main.DataBase()->Connection());
+    TFbQuery q(tr, sql);
+    q.Open();
+    QList<qint32> row;
+    if (q.Next())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            row << q.Field(i).AsInt();
+    return row;
+}
+
+// The scale windows open in the main window, by scale id.
+QList<qint32> OpenScaleWindows(TFormMainZor &main)
+{
+    QList<qint32> ids;
+    for (QMdiSubWindow *s : main.MdiArea()->subWindowList())
+        if (auto *scale = qobject_cast<TFormScale *>(s->widget()))
+            ids << scale->ScaleId();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Shows the scale's node under its customer in the customer tree.
+QModelIndex ShowScaleNode(TFormMainZor &main, qint32 customerId, qint32 scaleId)
+{
+    TCustomerTreeModel *customers = main.CustomerManager()->TreeModel();
+    const QModelIndex party = customers->FindCustomerNode(customerId);
+    customers->fetchMore(party);
+    main.TreeCustomers()->expand(party);
+    const QModelIndex node = customers->FindScaleNode(scaleId);
+    main.TreeCustomers()->scrollTo(node);
+    return node;
 }
 } // namespace
 
@@ -611,6 +650,164 @@ private Q_SLOTS:
         QCOMPARE(zorMessageSeam::Shown().last().Face, TMessageFace::Error);
         QCOMPARE(zorMessageSeam::Shown().last().Text, zorFormat(strtxtScaleDelete_002, other.data().toString()));
         QVERIFY(producers->FindScaleNode(otherId).isValid());
+    }
+
+    void scaleNodeOpensOneWindowHowEverAsked()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(!main.Splash()); // no modal window between the mouse and the tree
+        const QList<qint32> scale =
+            FirstRow(main, QStringLiteral("SELECT FIRST 1 ID, ID_KLIENT FROM WAGI ORDER BY ID"));
+        QCOMPARE(scale.size(), 2);
+        const QModelIndex node = ShowScaleNode(main, scale[1], scale[0]);
+        QVERIFY(node.isValid());
+        TCustomerTreeView *view = main.TreeCustomers();
+        view->setCurrentIndex(node);
+        QTRY_VERIFY(view->viewport()->rect().contains(view->visualRect(node).center()));
+        const QPoint at = view->visualRect(node).center();
+        // A user's double click: a click, then the second press.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(OpenScaleWindows(main), QList<qint32>{scale[0]});
+        // Another child in front; the second double click and the edit
+        // command bring the same window forward.
+        main.ShowChildWindow(new QWidget, 1);
+        view->setCurrentIndex(node);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(OpenScaleWindows(main), QList<qint32>{scale[0]});
+        QCOMPARE(main.MdiArea()->activeSubWindow(), main.FindChildWindow("TFormScale", scale[0]));
+        main.ShowChildWindow(new QWidget, 2);
+        main.Action(QStringLiteral("AkcCustEdit"))->trigger();
+        QCOMPARE(OpenScaleWindows(main), QList<qint32>{scale[0]});
+        QCOMPARE(main.MdiArea()->activeSubWindow(), main.FindChildWindow("TFormScale", scale[0]));
+        QCOMPARE(main.MdiArea()->subWindowList().size(), 3);
+    }
+
+    void eventsScaleWindowIsBroughtForwardNeverOpened()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        TEventManager *events = main.EventManager();
+        const TEventTree *event = nullptr;
+        for (int row = 0; row < events->TreeModel()->Count() && !event; ++row)
+            if (events->TreeModel()->Record(row)->IsScaleEvent())
+                event = events->TreeModel()->Record(row);
+        QVERIFY2(event, "the demo gives Admin an event of a scale");
+        const qint32 scaleId = event->ScaleId;
+        events->SelectEventInTree(event->Id);
+        QCOMPARE(events->SelectedEvent()->ScaleId, scaleId);
+        QAction *show = main.Action(QStringLiteral("AkcEventShowScaleWindow"));
+        show->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(main.MdiArea()->subWindowList().isEmpty());
+
+        QMdiSubWindow *opened = main.OpenScaleWindow(scaleId);
+        QVERIFY(opened);
+        main.ShowChildWindow(new QWidget, 1);
+        QVERIFY(main.MdiArea()->activeSubWindow() != opened);
+        show->trigger();
+        QCOMPARE(main.MdiArea()->activeSubWindow(), opened);
+        QCOMPARE(main.MdiArea()->subWindowList().size(), 2);
+    }
+
+    void deletedCustomerTakesItsScaleWindowsAlong()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        // The customer with the most scales, and a scale of someone else.
+        const QList<qint32> owner = FirstRow(
+            main, QStringLiteral("SELECT FIRST 1 ID_KLIENT, COUNT(*) FROM WAGI GROUP BY ID_KLIENT ORDER BY 2 DESC"));
+        QCOMPARE(owner.size(), 2);
+        const qint32 customerId = owner[0];
+        QList<qint32> doomed;
+        {
+            TFbTransaction tr(main.DataBase()->Connection());
+            TFbQuery q(tr, QStringLiteral("SELECT ID FROM WAGI WHERE ID_KLIENT = %1 ORDER BY ID").arg(customerId));
+            q.Open();
+            while (q.Next())
+                doomed << q.Field(0).AsInt();
+        }
+        const QList<qint32> other = FirstRow(
+            main, QStringLiteral("SELECT FIRST 1 ID FROM WAGI WHERE ID_KLIENT <> %1 AND ID_PRODUCENT <> %1 ORDER BY ID")
+                      .arg(customerId));
+        QCOMPARE(other.size(), 1);
+        for (qint32 id : doomed + other)
+            QVERIFY(main.OpenScaleWindow(id));
+        QCOMPARE(OpenScaleWindows(main).size(), doomed.size() + 1);
+
+        TCustomerTreeModel *customers = main.CustomerManager()->TreeModel();
+        main.TreeCustomers()->setCurrentIndex(customers->FindCustomerNode(customerId));
+        zorMessageSeam::AnswerNext(TMessageResult::Yes);
+        main.Action(QStringLiteral("AkcCustDel"))->trigger();
+        QCOMPARE(zorMessageSeam::Shown().size(), 1); // the question, no error
+        QTRY_COMPARE(OpenScaleWindows(main), other);
+        QVERIFY(!customers->FindCustomerNode(customerId).isValid());
+    }
+
+    void scaleAddedFromCustomerTreeIsSelectedAndOpened()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        // A producer with a scale has a type with kinds.
+        const QList<qint32> producer =
+            FirstRow(main, QStringLiteral("SELECT FIRST 1 ID_PRODUCENT FROM WAGI ORDER BY ID"));
+        QCOMPARE(producer.size(), 1);
+        TCustomerTreeView *view = main.TreeCustomers();
+        const QModelIndex party = view->model()->index(0, 0);
+        const qint32 customerId = party.data(TCustomerTreeModel::IdRole).toInt();
+        const QString customerName = party.data().toString();
+        // A contact row under the customer: the party is found above it.
+        main.CustomerManager()->TreeModel()->fetchMore(party);
+        view->setCurrentIndex(view->model()->rowCount(party) > 0 ? view->model()->index(0, 0, party) : party);
+
+        qint32 presetCustomer = -1, presetProducer = -1;
+        QString presetName;
+        int answered = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<TFormScaleDetail *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            ++answered;
+            presetCustomer = d->CustomerId();
+            presetProducer = d->ProducerId();
+            presetName = d->EdtCustomer()->text();
+            d->TakeProducer(producer[0], QStringLiteral("Producent"));
+            d->CopyHeadOfficeAddress();
+            d->EdtCableLength()->setText(QStringLiteral("15"));
+            d->EdtSensorNbr()->setText(QStringLiteral("4"));
+            d->EdtSerialNbr()->setText(QStringLiteral("MAIN-ADD-1"));
+            d->BtnOk()->click();
+            if (d->isVisible()) // a check refused: end the test rather than hang
+                d->reject();
+        });
+        poll.start();
+        main.Action(QStringLiteral("AkcCustAddScale"))->trigger();
+        poll.stop();
+        QCOMPARE(answered, 1);
+        QCOMPARE(presetCustomer, customerId);
+        QCOMPARE(presetName, customerName);
+        QCOMPARE(presetProducer, 0);
+        QVERIFY2(zorMessageSeam::Shown().isEmpty(),
+                 qPrintable(zorMessageSeam::Shown().isEmpty() ? QString() : zorMessageSeam::Shown().first().Text));
+        const qint32 added = main.ScaleManager()->LastScaleId;
+        QCOMPARE(FirstRow(main, QStringLiteral("SELECT ID_KLIENT, ID_PRODUCENT FROM WAGI WHERE ID = %1").arg(added)),
+                 (QList<qint32>{customerId, producer[0]}));
+        QTRY_COMPARE(OpenScaleWindows(main), QList<qint32>{added});
+        const TScaleTree *selected = main.CustomerManager()->TreeModel()->ScaleAt(view->currentIndex());
+        QVERIFY(selected);
+        QCOMPARE(selected->ScaleId, added);
+        QVERIFY(!main.AddingRecord);
     }
 
     void cancelledLoginEndsSilently()
