@@ -22,6 +22,7 @@
 #include "zorChildWindows.h"
 #include "zorEditedFile.h"
 #include "zorIniManager.h"
+#include "zorLog.h"
 #include "zorNotify.h"
 #include "zorPaths.h"
 #include "zorResources.h"
@@ -300,6 +301,7 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
     case WM_RECORD_ADDED:
     case WM_RECORD_CHANGED:
     case WM_RECORD_DELETED: {
+        QString failure;
         {
             TzorProgressScope progress;
             try {
@@ -312,8 +314,17 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
                 else
                     RecordDeleted(entity, id);
                 ScaleWindowsFollow(m.Msg, entity, id);
+            } catch (const std::exception &e) {
+                // The trees may be behind the database now: say so, and why in the log.
+                failure = QString::fromLocal8Bit(e.what());
             } catch (...) {
+                failure = QStringLiteral("unknown error");
             }
+        }
+        if (!failure.isEmpty()) {
+            zorLog::Write(QStringLiteral("Change notification %1 (%2, %3)").arg(m.Msg).arg(m.WParam).arg(m.LParam),
+                          failure);
+            ShowErrorMessage(strtxt_LoadFailed);
         }
         if (m.Msg == WM_RECORD_ADDED)
             AddingRecord = false;
