@@ -7,6 +7,7 @@
 #include "zorIniManager.h"
 #include "zorNotify.h"
 #include "zorResources.h"
+#include "zorScaleTexts.h"
 #include "zorStyle.h"
 
 #include <QAction>
@@ -54,10 +55,21 @@ public:
     {
         if (!index.isValid() || index.row() >= FOrder.size())
             return {};
-        const int column = FGrid->ColumnOf(TFormScaleList::Columns().value(index.column()));
+        const QString name = TFormScaleList::Columns().value(index.column());
+        const int column = FGrid->ColumnOf(name);
         if (column < 0)
             return {};
-        return FGrid->data(FGrid->index(FOrder[index.row()], column), role);
+        const QVariant value = FGrid->data(FGrid->index(FOrder[index.row()], column), role);
+        // Capacities in kg as the scale shows them, none for 0; dates as dates.
+        if (name.startsWith(QLatin1String("NOSNOSC"))) {
+            if (role == Qt::TextAlignmentRole)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            if (role == Qt::DisplayRole)
+                return value.toDouble() > 0 ? zorScaleTexts::Capacity(value.toDouble(), 0, 0) : QString();
+        }
+        if (role == Qt::DisplayRole && value.typeId() == QMetaType::QDateTime)
+            return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+        return value;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
