@@ -12,6 +12,7 @@
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorStyle.h"
+#include "zorToolBar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -168,10 +169,7 @@ QAction *TFormKnowledge::MakeAction(const char *name, int icon, const QKeySequen
 
 QToolBar *TFormKnowledge::MakeBar(const char *name, QLabel *&title)
 {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QLatin1String(name));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setIconSize(QSize(16, 16));
+    QToolBar *bar = zorMakeToolBar(this, QLatin1String(name));
     title = new QLabel(bar);
     QFont f = title->font();
     f.setBold(true);

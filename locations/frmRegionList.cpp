@@ -10,6 +10,7 @@
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorStyle.h"
+#include "zorToolBar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -209,11 +210,7 @@ QAction *TFormRegionList::MakeAction(const char *name, int icon, const QKeySeque
 
 QToolBar *TFormRegionList::MakeBar(const char *name)
 {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setIconSize(QSize(16, 16));
-    return bar;
+    return zorMakeToolBar(this, QString::fromLatin1(name));
 }
 
 QTableView *TFormRegionList::MakeGrid(const char *name)

@@ -9,6 +9,7 @@
 #include "zorResources.h"
 #include "zorUpdateFolder.h"
 #include "zorUpdateFolderWatcher.h"
+#include "zorToolBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,16 +45,8 @@ TFilesPanel::TFilesPanel(TFileManager &files, TFileOwner owner, qint32 ownerId, 
     FWatcher = new TUpdateFolderWatcher(this);
     connect(FWatcher, &TUpdateFolderWatcher::EditedChanged, this, &TFilesPanel::MarkEdited);
 
-    FBar = new QToolBar(this);
-    FBar->setObjectName(QStringLiteral("ToolBarFiles"));
-    FBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FBar->setIconSize(QSize(16, 16));
-    auto action = [this](const char *name, QStyle::StandardPixmap icon) {
-        auto *a = new QAction(style()->standardIcon(icon), QString(), this);
-        a->setObjectName(QLatin1String(name));
-        FBar->addAction(a);
-        return a;
-    };
+    FBar = zorMakeToolBar(this, QStringLiteral("ToolBarFiles"));
+    auto action = [this](const char *name, QStyle::StandardPixmap icon) { return zorAddToolAction(FBar, name, icon); };
     FActAdd = action("actFileAdd", QStyle::SP_FileIcon);
     FActEdit = action("actFileEdit", QStyle::SP_FileDialogDetailedView);
     FActDelete = action("actFileDelete", QStyle::SP_TrashIcon);

@@ -19,6 +19,7 @@
 #include "zorResources.h"
 #include "zorRights.h"
 #include "zorStyle.h"
+#include "zorToolBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,11 +50,7 @@ constexpr int GroupMargin = 12;
 
 QToolBar *MakeBar(QWidget *parent, const char *name)
 {
-    auto *bar = new QToolBar(parent);
-    bar->setObjectName(QLatin1String(name));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setIconSize(QSize(16, 16));
-    return bar;
+    return zorMakeToolBar(parent, QLatin1String(name));
 }
 
 QString AuthorLine(const QString &name)

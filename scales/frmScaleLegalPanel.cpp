@@ -10,6 +10,7 @@
 #include "zorResources.h"
 #include "zorScaleCommands.h"
 #include "zorScalePeopleList.h"
+#include "zorToolBar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -42,16 +43,8 @@ TScaleLegalPanel::TScaleLegalPanel(TScale &scale, TScaleManager &manager, TEvent
 {
     setObjectName(QStringLiteral("TScaleLegalPanel"));
 
-    FBar = new QToolBar(this);
-    FBar->setObjectName(QStringLiteral("ToolBarLegal"));
-    FBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FBar->setIconSize(QSize(16, 16));
-    auto action = [this](const char *name, QStyle::StandardPixmap icon) {
-        auto *a = new QAction(style()->standardIcon(icon), QString(), this);
-        a->setObjectName(QLatin1String(name));
-        FBar->addAction(a);
-        return a;
-    };
+    FBar = zorMakeToolBar(this, QStringLiteral("ToolBarLegal"));
+    auto action = [this](const char *name, QStyle::StandardPixmap icon) { return zorAddToolAction(FBar, name, icon); };
     FActAdd = action("actLegalAdd", QStyle::SP_FileIcon);
     FActEdit = action("actLegalEdit", QStyle::SP_FileDialogDetailedView);
     FActDelete = action("actLegalDelete", QStyle::SP_TrashIcon);

@@ -9,6 +9,7 @@
 #include "zorResources.h"
 #include "zorScaleTexts.h"
 #include "zorStyle.h"
+#include "zorToolBar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -159,16 +160,8 @@ TFormScaleList::TFormScaleList(const TScaleWindowContext &context, bool picking,
     setObjectName(QLatin1String(picking ? PickName : BrowseName));
     FNextOrder = QList<Qt::SortOrder>(Columns().size(), Qt::AscendingOrder);
 
-    FBar = new QToolBar(this);
-    FBar->setObjectName(QStringLiteral("ToolBarScaleList"));
-    FBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FBar->setIconSize(QSize(16, 16));
-    auto action = [this](const char *name, QStyle::StandardPixmap icon) {
-        auto *a = new QAction(style()->standardIcon(icon), QString(), this);
-        a->setObjectName(QLatin1String(name));
-        FBar->addAction(a);
-        return a;
-    };
+    FBar = zorMakeToolBar(this, QStringLiteral("ToolBarScaleList"));
+    auto action = [this](const char *name, QStyle::StandardPixmap icon) { return zorAddToolAction(FBar, name, icon); };
     FActAdd = action("actScaleAdd", QStyle::SP_FileIcon);
     FActEdit = action("actScaleEdit", QStyle::SP_FileDialogDetailedView);
     FActDelete = action("actScaleDelete", QStyle::SP_TrashIcon);
