@@ -121,6 +121,16 @@ constexpr qint32 Installation = zorEventType::Installation;
 constexpr qint32 Production = -2;
 } // namespace zorOpenRecord
 
+// Where the event edit window was opened from; the mode decides which
+// assignment lists it locks.
+namespace zorEventEditMode {
+constexpr int FromCustomer = 0; // a customer window (or a sales chance window)
+constexpr int FromProducer = 1;
+constexpr int FromMain = 2; // the main window or the event window
+constexpr int FromScale = 3;
+constexpr int FromUser = 4;
+} // namespace zorEventEditMode
+
 namespace zorEventStatus {
 constexpr qint32 ToDo = 3;
 constexpr qint32 Finished = 4;
