@@ -302,8 +302,11 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
--- Adds (ID 0) or changes an event status. The ending flag cannot be set
--- from the program: a new status never ends its events.
+-- Adds (ID 0) or changes an event status.
+--   KONCZY_ZDARZENIE  1: events of the status are finished (they leave the
+--                     active lists and are never reminded of); NULL, the
+--                     default, keeps a changed status's flag and gives a
+--                     new status 0
 --   NEW_ID  the status id, -1 when another status has that name, 0 when
 --           the name is blank or the status to change does not exist
 -- ---------------------------------------------------------------------
@@ -311,7 +314,8 @@ CREATE OR ALTER PROCEDURE ZDARZ_DODAJ_STATUS (
   INDEX_IKONY        INTEGER,
   PRZYPOMNIENIE_DNI  INTEGER,
   NAZWA              VARCHAR(100) CHARACTER SET UTF8,
-  ID                 INTEGER)
+  ID                 INTEGER,
+  KONCZY_ZDARZENIE   SMALLINT = NULL)
 RETURNS (NEW_ID INTEGER)
 AS
 BEGIN
@@ -323,14 +327,15 @@ BEGIN
     NEW_ID = -1;
   ELSE IF (COALESCE(ID, 0) <= 0) THEN
     INSERT INTO ZDARZENIA_STATUSY (NAZWA, INDEX_IKONY, PRZYPOMNIENIE_DNI, KONCZY_ZDARZENIE)
-      VALUES (:NAZWA, :INDEX_IKONY, :PRZYPOMNIENIE_DNI, 0)
+      VALUES (:NAZWA, :INDEX_IKONY, :PRZYPOMNIENIE_DNI, COALESCE(:KONCZY_ZDARZENIE, 0))
       RETURNING ID INTO :NEW_ID;
   ELSE
   BEGIN
     UPDATE ZDARZENIA_STATUSY S SET
         S.NAZWA = :NAZWA,
         S.INDEX_IKONY = :INDEX_IKONY,
-        S.PRZYPOMNIENIE_DNI = :PRZYPOMNIENIE_DNI
+        S.PRZYPOMNIENIE_DNI = :PRZYPOMNIENIE_DNI,
+        S.KONCZY_ZDARZENIE = COALESCE(:KONCZY_ZDARZENIE, S.KONCZY_ZDARZENIE)
       WHERE S.ID = :ID;
     IF (ROW_COUNT > 0) THEN NEW_ID = ID;
   END
@@ -368,20 +373,21 @@ END^
 
 -- ---------------------------------------------------------------------
 -- Event statuses whose name contains TEXT (any case, empty TEXT gives all),
--- by name.
+-- by name, with the flag that says whether the status ends its events.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_POBIERZ_STATUSY (TEXT VARCHAR(100) CHARACTER SET UTF8)
 RETURNS (
   ID                 INTEGER,
   INDEX_IKONY        INTEGER,
   NAZWA              VARCHAR(100) CHARACTER SET UTF8,
-  PRZYPOMNIENIE_DNI  INTEGER)
+  PRZYPOMNIENIE_DNI  INTEGER,
+  KONCZY_ZDARZENIE   SMALLINT)
 AS
 BEGIN
-  FOR SELECT S.ID, S.INDEX_IKONY, S.NAZWA, S.PRZYPOMNIENIE_DNI FROM ZDARZENIA_STATUSY S
+  FOR SELECT S.ID, S.INDEX_IKONY, S.NAZWA, S.PRZYPOMNIENIE_DNI, S.KONCZY_ZDARZENIE FROM ZDARZENIA_STATUSY S
         WHERE COALESCE(:TEXT, '') = '' OR S.NAZWA CONTAINING :TEXT
         ORDER BY S.NAZWA, S.ID
-        INTO :ID, :INDEX_IKONY, :NAZWA, :PRZYPOMNIENIE_DNI
+        INTO :ID, :INDEX_IKONY, :NAZWA, :PRZYPOMNIENIE_DNI, :KONCZY_ZDARZENIE
   DO
     SUSPEND;
 END^

@@ -273,7 +273,8 @@ TOutcome TEventManager::DeleteEventType(qint32 id)
     });
 }
 
-TOutcome TEventManager::SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name)
+TOutcome TEventManager::SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name,
+                                        std::optional<bool> endsEvent)
 {
     TFbTransaction &tr = FModule->TransEventManager();
     const TOutcome result = FbRunOutcome(tr, [&] {
@@ -282,6 +283,10 @@ TOutcome TEventManager::SaveEventStatus(qint32 id, qint32 iconIndex, qint32 remi
         q.ParamByName("PRZYPOMNIENIE_DNI").SetInt(reminderDays);
         q.ParamByName("NAZWA").SetString(name);
         q.ParamByName("ID").SetInt(id);
+        if (endsEvent)
+            q.ParamByName("KONCZY_ZDARZENIE").SetInt(*endsEvent ? 1 : 0);
+        else
+            q.ParamByName("KONCZY_ZDARZENIE").SetNull();
         q.Execute();
         return TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
     });
@@ -345,6 +350,7 @@ void ReadStatuses(TFbTransaction &tr, const QString &text, QList<TEventStatus> &
         s.IconIndex = q.FieldByName("INDEX_IKONY").AsInt();
         s.StatusName = q.FieldByName("NAZWA").AsString();
         s.ReminderDays = q.FieldByName("PRZYPOMNIENIE_DNI").AsInt();
+        s.EndsEvent = q.FieldByName("KONCZY_ZDARZENIE").AsInt() == 1;
         list.append(s);
     }
     q.Close();

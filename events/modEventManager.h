@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QItemSelectionModel;
 class TEvent;
@@ -95,7 +96,10 @@ public:
     // Ok with the id, DuplicateName, Refused (a blank name) or the failure.
     TOutcome SaveEventType(qint32 id, const QString &name);
     TOutcome DeleteEventType(qint32 id);
-    TOutcome SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name);
+    // endsEvent: whether events of the status are finished; none keeps a
+    // changed status's flag and gives a new one false.
+    TOutcome SaveEventStatus(qint32 id, qint32 iconIndex, qint32 reminderDays, const QString &name,
+                             std::optional<bool> endsEvent = std::nullopt);
     TOutcome DeleteEventStatus(qint32 id);
 
     // Fill the lists behind the edit window's combo boxes (a combo index is

@@ -33,12 +33,12 @@ const QString TModuleEventManager::SqlEventExists =
     QStringLiteral("EXECUTE PROCEDURE ZDARZ_SPRAWDZ_BY_ID(:ID_ZDARZENIE)");
 const QString TModuleEventManager::SqlSaveType = QStringLiteral("EXECUTE PROCEDURE ZDARZ_DODAJ_TYP(:NAZWA, :ID)");
 const QString TModuleEventManager::SqlDeleteType = QStringLiteral("EXECUTE PROCEDURE ZDARZ_USUN_TYP(:ID)");
-const QString TModuleEventManager::SqlSaveStatus =
-    QStringLiteral("EXECUTE PROCEDURE ZDARZ_DODAJ_STATUS(:INDEX_IKONY, :PRZYPOMNIENIE_DNI, :NAZWA, :ID)");
+const QString TModuleEventManager::SqlSaveStatus = QStringLiteral(
+    "EXECUTE PROCEDURE ZDARZ_DODAJ_STATUS(:INDEX_IKONY, :PRZYPOMNIENIE_DNI, :NAZWA, :ID, :KONCZY_ZDARZENIE)");
 const QString TModuleEventManager::SqlDeleteStatus = QStringLiteral("EXECUTE PROCEDURE ZDARZ_USUN_STATUS(:ID)");
 const QString TModuleEventManager::SqlTypes = QStringLiteral("select id, nazwa from ZDARZ_POBIERZ_LISTE(:text)");
-const QString TModuleEventManager::SqlStatuses =
-    QStringLiteral("select id, index_ikony, nazwa, przypomnienie_dni from ZDARZ_POBIERZ_STATUSY(:text)");
+const QString TModuleEventManager::SqlStatuses = QStringLiteral(
+    "select id, index_ikony, nazwa, przypomnienie_dni, konczy_zdarzenie from ZDARZ_POBIERZ_STATUSY(:text)");
 const QString TModuleEventManager::SqlContacts =
     QStringLiteral("select id, imie, nazwisko from KL_WAGA_POBIERZ_KONTAKTY(:id_klient_waga, :dla_wagi)");
 const QString TModuleEventManager::SqlEventById = QStringLiteral("EXECUTE PROCEDURE ZDARZ_POBIERZ_BY_ID(:ID)");

@@ -20,6 +20,9 @@ struct TEventStatus {
     qint32 IconIndex = 0;    // index into the status symbols
     qint32 ReminderDays = 0; // 0..999
     QString StatusName;      // up to 100 characters
+    // Events of the status are finished: they leave the active lists and
+    // are never reminded of.
+    bool EndsEvent = false;
 };
 
 struct TEventContact {

@@ -589,6 +589,44 @@ private Q_SLOTS:
         m.CloseEventTypeList();
     }
 
+    void aStatusMayEndItsEvents()
+    {
+        auto c = Connect(TFbTestMode::Local);
+        TEventManager m(*c, FIni.get());
+        m.UserId = UserJan;
+        auto flagOf = [&m](qint32 id) {
+            for (const TEventStatus &s : m.FilterEventStatusList(QString()))
+                if (s.Id == id)
+                    return int(s.EndsEvent);
+            return -1;
+        };
+        const qint32 closing = m.SaveEventStatus(0, 9, 0, QStringLiteral("Anulowane"), true).Id;
+        QVERIFY(closing > 10);
+        QCOMPARE(flagOf(closing), 1);
+        // A save without the flag keeps it; the system status keeps its own.
+        QCOMPARE(m.SaveEventStatus(closing, 10, 0, QStringLiteral("Anulowane")).Id, closing);
+        QCOMPARE(flagOf(closing), 1);
+        QCOMPARE(flagOf(StatusToDo), 0);
+        const qint32 plain = m.SaveEventStatus(0, 9, 0, QStringLiteral("Odłożone")).Id;
+        QVERIFY(plain > 10);
+        QCOMPARE(flagOf(plain), 0);
+        QVERIFY(m.DeleteEventStatus(plain));
+
+        // The active tree leaves events of an ending status out, and takes
+        // them back once the status no longer ends them.
+        const qint32 event = Save(m, UserJan, QDateTime::currentDateTime(), closing, {UserJan});
+        QVERIFY(event > 0);
+        QVERIFY(m.RefreshEventTree());
+        QVERIFY(!TreeIds(m).contains(event));
+        QCOMPARE(m.SaveEventStatus(closing, 10, 0, QStringLiteral("Anulowane"), false).Id, closing);
+        QCOMPARE(flagOf(closing), 0);
+        QVERIFY(m.RefreshEventTree());
+        QVERIFY(TreeIds(m).contains(event));
+        QVERIFY(m.DeleteEvent(event));
+        QVERIFY(m.DeleteEventStatus(closing));
+        m.CloseEventStatusList();
+    }
+
     void eventReadsItsRecordsAndChecks()
     {
         auto c = Connect(TFbTestMode::Local);
