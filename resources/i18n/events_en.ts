@@ -47,5 +47,69 @@
         <source>Kończy zdarzenie</source>
         <translation>Ends the event</translation>
     </message>
+    <message id="TFormEventDetail.TabData">
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormEventDetail.TabAssignments">
+        <source>Przypisania</source>
+        <translation>Assignments</translation>
+    </message>
+    <message id="TFormEventDetail.Type">
+        <source>Typ zdarzenia:</source>
+        <translation>Event type:</translation>
+    </message>
+    <message id="TFormEventDetail.DateTime">
+        <source>Data i godzina:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message id="TFormEventDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormEventDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TFormEventDetail.Description">
+        <source>Opis zdarzenia:</source>
+        <translation>Event description:</translation>
+    </message>
+    <message id="TFormEventDetail.Users">
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
+    <message id="TFormEventDetail.Scales">
+        <source>Wagi</source>
+        <translation>Scales</translation>
+    </message>
+    <message id="TFormEventDetail.Customers">
+        <source>Kontrahenci</source>
+        <translation>Customers</translation>
+    </message>
+    <message id="TFormEventDetail.Producers">
+        <source>Producenci</source>
+        <translation>Producers</translation>
+    </message>
+    <message id="TFormEventDetail.Contact">
+        <source>Osoba do kontaktu:</source>
+        <translation>Contact person:</translation>
+    </message>
+    <message id="TFormEventDetail.Add">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormEventDetail.Delete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormEventDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormEventDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

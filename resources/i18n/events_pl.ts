@@ -47,5 +47,69 @@
         <source>Kończy zdarzenie</source>
         <translation>Kończy zdarzenie</translation>
     </message>
+    <message id="TFormEventDetail.TabData">
+        <source>Dane</source>
+        <translation>Dane</translation>
+    </message>
+    <message id="TFormEventDetail.TabAssignments">
+        <source>Przypisania</source>
+        <translation>Przypisania</translation>
+    </message>
+    <message id="TFormEventDetail.Type">
+        <source>Typ zdarzenia:</source>
+        <translation>Typ zdarzenia:</translation>
+    </message>
+    <message id="TFormEventDetail.DateTime">
+        <source>Data i godzina:</source>
+        <translation>Data i godzina:</translation>
+    </message>
+    <message id="TFormEventDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormEventDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TFormEventDetail.Description">
+        <source>Opis zdarzenia:</source>
+        <translation>Opis zdarzenia:</translation>
+    </message>
+    <message id="TFormEventDetail.Users">
+        <source>Użytkownicy</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message id="TFormEventDetail.Scales">
+        <source>Wagi</source>
+        <translation>Wagi</translation>
+    </message>
+    <message id="TFormEventDetail.Customers">
+        <source>Kontrahenci</source>
+        <translation>Kontrahenci</translation>
+    </message>
+    <message id="TFormEventDetail.Producers">
+        <source>Producenci</source>
+        <translation>Producenci</translation>
+    </message>
+    <message id="TFormEventDetail.Contact">
+        <source>Osoba do kontaktu:</source>
+        <translation>Osoba do kontaktu:</translation>
+    </message>
+    <message id="TFormEventDetail.Add">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormEventDetail.Delete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormEventDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormEventDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 </TS>
