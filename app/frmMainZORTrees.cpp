@@ -22,6 +22,7 @@
 #include "modUserManager.h"
 #include "zorCustomerDictActions.h"
 #include "zorCustomerTreeView.h"
+#include "zorEventDictActions.h"
 #include "zorFileDictActions.h"
 #include "zorIniManager.h"
 #include "zorLocationActions.h"
@@ -103,6 +104,10 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabLegalType")), &QAction::triggered, this,
             [this] { ShowLegalTypeList(true, 0, FScaleManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabEventStatus")), &QAction::triggered, this,
+            [this] { ShowEventStatusList(true, 0, FEventManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabEventType")), &QAction::triggered, this,
+            [this] { ShowEventTypeList(true, 0, FEventManager.get(), this, this); });
     // The knowledge base is a child window, one at a time.
     connect(Action(QStringLiteral("AkcKnowledge")), &QAction::triggered, this, [this] {
         if (!BringChildForward(TFormKnowledge::WindowName, 0))

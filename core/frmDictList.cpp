@@ -97,6 +97,8 @@ TFormDictList::TFormDictList(const TDictKind &kind, std::shared_ptr<TDictSource>
     FSearchTimer->setInterval(SearchDelayMs);
 
     FModel = new TDictListModel(FKind.Columns, FKind.ExtraColumns, this);
+    if (FKind.ImageColumn >= 0)
+        FModel->SetImageColumn(FKind.ImageColumn, FKind.ExtraImage);
     FGrid = new QTableView(this);
     FGrid->setObjectName(QStringLiteral("Grid"));
     FGrid->setModel(FModel);

@@ -5,6 +5,7 @@
 #include "zorConstants.h"
 
 #include <QByteArrayList>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,11 @@ struct TDictKind {
     // a fixed width (100 when not given).
     QByteArrayList ExtraColumns = {};
     QList<int> ExtraColumnWidths = {};
+    // An extra column (by its index among the extra columns; -1: none) that
+    // shows the picture ExtraImage draws for each row's value instead of
+    // the value.
+    int ImageColumn = -1;
+    QImage (*ExtraImage)(int value) = nullptr;
 
     // Catalogue texts, given as the catalogue globals so that they follow
     // the active language. "%s" takes the entry's name.

@@ -2,6 +2,8 @@
 
 #include "zorResources.h"
 
+#include <QImage>
+
 TDictListModel::TDictListModel(const QByteArrayList &headingIds, QObject *parent)
     : QAbstractTableModel(parent), FHeadingIds(headingIds)
 {}
@@ -37,6 +39,14 @@ qint32 TDictListModel::IdAt(int row) const
     return r ? r->Id : 0;
 }
 
+void TDictListModel::SetImageColumn(int extraColumn, QImage (*image)(int value))
+{
+    beginResetModel();
+    FImageColumn = image ? extraColumn : -1;
+    FImage = image;
+    endResetModel();
+}
+
 void TDictListModel::RetranslateHeadings()
 {
     if (columnCount() > 0)
@@ -62,6 +72,11 @@ QVariant TDictListModel::data(const QModelIndex &index, int role) const
         return r->Id;
     if (const int extra = index.column() - int(FHeadingIds.size()); extra >= 0) {
         const QVariant value = r->Extra.value(extra);
+        if (extra == FImageColumn) {
+            if (role == Qt::DecorationRole)
+                return FImage(value.toInt());
+            return QVariant();
+        }
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return value;
         // Numbers line up on the right.

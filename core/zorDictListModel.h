@@ -29,6 +29,8 @@ public:
     const TDictRow *RowAt(int row) const;
     // The id of a row, 0 outside the rows.
     qint32 IdAt(int row) const;
+    // Shows the extra column's values as the pictures image() draws.
+    void SetImageColumn(int extraColumn, QImage (*image)(int value));
     // Re-reads the headings after a language switch.
     void RetranslateHeadings();
 
@@ -42,4 +44,6 @@ private:
     QByteArrayList FExtraHeadingIds;
     QList<TDictRow> FRows;
     bool FOpen = false;
+    int FImageColumn = -1;
+    QImage (*FImage)(int value) = nullptr;
 };

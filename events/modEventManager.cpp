@@ -436,19 +436,23 @@ QStringList TEventManager::EventContactTexts() const
     return texts;
 }
 
-QList<TEventType> TEventManager::FilterEventTypeList(const QString &text)
+QList<TEventType> TEventManager::FilterEventTypeList(const QString &text, bool *ok)
 {
     QList<TEventType> list;
     TFbTransaction &tr = FModule->TransTypeList();
-    FbRunVoid(tr, [&] { ReadTypes(tr, text.trimmed(), true, list); });
+    const bool read = FbRunVoid(tr, [&] { ReadTypes(tr, text.trimmed(), true, list); });
+    if (ok)
+        *ok = read;
     return list;
 }
 
-QList<TEventStatus> TEventManager::FilterEventStatusList(const QString &text)
+QList<TEventStatus> TEventManager::FilterEventStatusList(const QString &text, bool *ok)
 {
     QList<TEventStatus> list;
     TFbTransaction &tr = FModule->TransStatusList();
-    FbRunVoid(tr, [&] { ReadStatuses(tr, text.trimmed(), list); });
+    const bool read = FbRunVoid(tr, [&] { ReadStatuses(tr, text.trimmed(), list); });
+    if (ok)
+        *ok = read;
     return list;
 }
 

@@ -120,9 +120,10 @@ public:
     QStringList EventStatusTexts() const;
     QStringList EventContactTexts() const;
 
-    // The grids of the type and status list windows, filtered by name.
-    QList<TEventType> FilterEventTypeList(const QString &text);
-    QList<TEventStatus> FilterEventStatusList(const QString &text);
+    // The grids of the type and status list windows, filtered by name. ok
+    // (when given) tells whether the read succeeded.
+    QList<TEventType> FilterEventTypeList(const QString &text, bool *ok = nullptr);
+    QList<TEventStatus> FilterEventStatusList(const QString &text, bool *ok = nullptr);
     void CloseEventTypeList();
     void CloseEventStatusList();
 

@@ -526,6 +526,10 @@ private Q_SLOTS:
                                      << "TFormScaleLegalTypeList";
         QTest::newRow("file types") << "AkcTabFileTypes"
                                     << "TFormFileTypeList";
+        QTest::newRow("event statuses") << "AkcTabEventStatus"
+                                        << "TFormEventStatusList";
+        QTest::newRow("event types") << "AkcTabEventType"
+                                     << "TFormEventTypeList";
     }
     void dictionaryCommandsOpenTheirWindows()
     {
