@@ -6,6 +6,7 @@
 #include "modScaleManager.h"
 #include "zorClock.h"
 #include "zorEventCombos.h"
+#include "zorEventDictActions.h"
 #include "zorInputBehaviour.h"
 #include "zorLegalExpiry.h"
 #include "zorNotify.h"
@@ -96,9 +97,6 @@ TFormScaleLegalDetail::TFormScaleLegalDetail(TScale &scale, TScaleManager &manag
     FStatus = new QComboBox(this);
     FStatus->setObjectName(QStringLiteral("CmbBoxStatus"));
     FStatusButton = PickButton(this, "BtnStatus");
-    // Wired to the event status list in choosing mode once that window
-    // exists; until then the combo alone chooses the status.
-    FStatusButton->setEnabled(false);
 
     FOrder = new QLineEdit(this);
     FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
@@ -209,6 +207,7 @@ TFormScaleLegalDetail::TFormScaleLegalDetail(TScale &scale, TScaleManager &manag
     connect(FOk, &QPushButton::clicked, this, &TFormScaleLegalDetail::OkClick);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FTypeButton, &QPushButton::clicked, this, &TFormScaleLegalDetail::PickLegalType);
+    connect(FStatusButton, &QPushButton::clicked, this, &TFormScaleLegalDetail::PickStatus);
     connect(FDateStart, &QDateEdit::dateChanged, this, &TFormScaleLegalDetail::ProposeExpiry);
     connect(FType, &QComboBox::currentIndexChanged, this, &TFormScaleLegalDetail::ProposeExpiry);
 
@@ -297,6 +296,15 @@ void TFormScaleLegalDetail::PickLegalType()
     const bool chosen = ShowLegalTypeList(false, previous, &FManager, FReceiver, this);
     FillLegalTypes(chosen ? FManager.LastLegalTypeId : previous);
     ProposeExpiry();
+}
+
+void TFormScaleLegalDetail::PickStatus()
+{
+    const int i = FStatus->currentIndex();
+    const qint32 previous = i >= 0 && i < FStatuses.size() ? FStatuses[i].Id : 0;
+    // OK selects the chosen status; any other close keeps the previous one.
+    const bool chosen = ShowEventStatusList(false, previous, &FEvents, FReceiver, this);
+    FillStatuses(chosen ? FEvents.LastSavedStatusId : previous);
 }
 
 void TFormScaleLegalDetail::OkClick()

@@ -74,6 +74,7 @@ public Q_SLOTS:
     void OkClick();
     // The legal type list in choosing mode; the expiry proposal follows.
     void PickLegalType();
+    void PickStatus();
     // The expiry that the start and the legal type give (nothing changes
     // without a type or for a type whose range is unknown).
     void ProposeExpiry();

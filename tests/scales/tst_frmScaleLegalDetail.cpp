@@ -175,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(d.People()->List()->topLevelItem(0)->text(0), QStringLiteral("Kowalski Jan"));
         QCOMPARE(d.People()->List()->headerItem()->text(0), QStringLiteral("Lista osób"));
         QCOMPARE(d.EditOrderNumber()->maxLength(), 255);
-        // The pickers of statuses and people wait for their windows.
-        QVERIFY(!d.ButtonStatus()->isEnabled());
+        // The people picker waits for its window.
+        QVERIFY(d.ButtonStatus()->isEnabled());
         QVERIFY(!d.People()->ButtonAdd()->isEnabled());
         QVERIFY(d.ButtonLegalType()->isEnabled());
         QVERIFY(d.ButtonOk()->isEnabled() && !d.ButtonOk()->isHidden());
@@ -254,6 +254,40 @@ private Q_SLOTS:
         QCOMPARE(d.SelectedType()->Id, chosen ? LegalSecond : LegalFirst);
         // The proposal follows either way: 12 months to Sunday, or 25 to the end of the month.
         QCOMPARE(d.Stop(), chosen ? QDateTime(QDate(2025, 1, 12), EndOfDay) : QDateTime(QDate(2026, 2, 28), EndOfDay));
+    }
+
+    void pickingAStatus_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen with OK") << true;
+        QTest::newRow("closed without a choice") << false;
+    }
+    void pickingAStatus()
+    {
+        QFETCH(bool, chosen);
+        TScale scale(*FModule, Scale1);
+        TFormScaleLegalDetail d(scale, *FManager, *FEvents, Jan, &FLog);
+        const int first = d.ComboStatus()->currentIndex();
+        const QString previous = d.ComboStatus()->currentText();
+        QString shown;
+        QString picked;
+        QTimer::singleShot(0, [&] {
+            auto *list = qobject_cast<TFormDictList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QCOMPARE(list->objectName(), QStringLiteral("TFormEventStatusList"));
+            QVERIFY(!list->IsBrowsing());
+            shown = list->Model()->RowAt(list->CurrentRow())->Name;
+            // Another status than the one shown.
+            const int row = list->CurrentRow() == 0 ? 1 : 0;
+            list->Grid()->setCurrentIndex(list->Model()->index(row, 0));
+            picked = list->Model()->RowAt(row)->Name;
+            (chosen ? list->ActOk() : list->ActCancel())->trigger();
+        });
+        QVERIFY(first >= 0);
+        d.ButtonStatus()->click();
+        // The list opens on the status shown; the combo is filled again.
+        QCOMPARE(shown, previous);
+        QCOMPARE(d.ComboStatus()->currentText(), chosen ? picked : previous);
     }
 
     void checks_data()
