@@ -11,6 +11,7 @@
 #include "zorConstants.h"
 #include "zorEventAssignBox.h"
 #include "zorEventCombos.h"
+#include "zorEventDictActions.h"
 #include "zorInputBehaviour.h"
 #include "zorNotify.h"
 #include "zorResources.h"
@@ -105,6 +106,14 @@ TFormEventDetail::TFormEventDetail(const TScaleWindowContext &context, int mode,
     connect(FOk, &QPushButton::clicked, this, &TFormEventDetail::OkClick);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FScales, &TEventAssignBox::AddClicked, this, &TFormEventDetail::AddScaleClick);
+    connect(FTypeButton, &QPushButton::clicked, this, [this] {
+        const qint32 previous = SelectedTypeId();
+        TakeChosenType(ShowEventTypeList(false, previous, FContext.Events, FContext.Receiver, this), previous);
+    });
+    connect(FStatusButton, &QPushButton::clicked, this, [this] {
+        const qint32 previous = SelectedStatusId();
+        TakeChosenStatus(ShowEventStatusList(false, previous, FContext.Events, FContext.Receiver, this), previous);
+    });
     connect(FUsers, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteUserClick);
     connect(FScales, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteScaleClick);
     connect(FCustomers, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteCustomerClick);
@@ -135,10 +144,6 @@ void TFormEventDetail::BuildWidgets()
     FStatus = new QComboBox(data);
     FStatus->setObjectName(QStringLiteral("CmbBoxStatus"));
     FStatusButton = PickButton(data, "BtnStatus");
-    // The type and status lists in choosing mode are wired here once those
-    // windows exist; until then the combos alone choose.
-    FTypeButton->setEnabled(false);
-    FStatusButton->setEnabled(false);
     FDate = new QDateEdit(data);
     FDate->setObjectName(QStringLiteral("DtpDate"));
     FDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

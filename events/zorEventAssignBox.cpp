@@ -41,8 +41,11 @@ void TEventAssignBox::SetItems(const TAssignList &items)
 {
     FItems = items;
     FList->clear();
-    for (const TSimpleRec &item : FItems)
-        FList->addItem(item.Text);
+    for (const TSimpleRec &item : FItems) {
+        auto *line = new QListWidgetItem(item.Text, FList);
+        // A scale's caption is often wider than its list.
+        line->setToolTip(item.Text);
+    }
     if (!FItems.isEmpty())
         FList->setCurrentRow(FItems.size() - 1);
 }

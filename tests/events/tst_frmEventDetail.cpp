@@ -10,6 +10,7 @@
 #include "fbConnection.h"
 #include "fbQuery.h"
 #include "fbTransaction.h"
+#include "frmDictList.h"
 #include "frmEventDetail.h"
 #include "locationsFixture.h"
 #include "modCustomerManager.h"
@@ -19,11 +20,14 @@
 #include "modScaleModule.h"
 #include "modUserManager.h"
 #include "zorClock.h"
+#include "zorDictListModel.h"
 #include "zorEventAssignBox.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -31,8 +35,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace {
 const QString Fixture = QStringLiteral(TREMOLA_EVENT_FIXTURE);
@@ -422,18 +428,42 @@ private Q_SLOTS:
         QFETCH(bool, chosen);
         TFormEventDetail d(Context(), zorEventEditMode::FromMain, 0);
         SelectById(d.CmbType(), FEvents->EventTypeTexts(), QStringLiteral("Oferta"));
-        const qint32 previous = d.SelectedTypeId();
-        QCOMPARE(previous, TypeOffer);
-        // What the type list does: a new type saved and chosen there.
-        const TOutcome added = FEvents->SaveEventType(0, QStringLiteral("Typ %1").arg(++FCounter));
-        QVERIFY(added.Ok());
-        const TOutcome status = FEvents->SaveEventStatus(0, 7, 2, QStringLiteral("Status %1").arg(FCounter));
-        QVERIFY(status.Ok());
-        d.TakeChosenType(chosen, previous);
-        d.TakeChosenStatus(chosen, StatusInProgress);
-        QCOMPARE(d.SelectedTypeId(), chosen ? added.Id : previous);
+        SelectById(d.CmbStatus(), FEvents->EventStatusTexts(), QStringLiteral("W realizacji"));
+        const int n = ++FCounter;
+        const TOutcome type = FEvents->SaveEventType(0, QStringLiteral("Typ %1").arg(n));
+        const TOutcome status = FEvents->SaveEventStatus(0, 7, 2, QStringLiteral("Status %1").arg(n));
+        QVERIFY(type.Ok() && status.Ok());
+        // In the list: the entry shown in the combo first, then the new one.
+        auto pick = [&](const char *window, qint32 shownId, qint32 wantedId) {
+            QTimer::singleShot(0, [&, window, shownId, wantedId] {
+                auto *list = qobject_cast<TFormDictList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                QCOMPARE(list->objectName(), QLatin1String(window));
+                QVERIFY(!list->IsBrowsing());
+                QCOMPARE(list->CurrentId(), shownId);
+                for (int row = 0; row < list->Model()->rowCount(); ++row) {
+                    if (list->Model()->IdAt(row) == wantedId)
+                        list->Grid()->setCurrentIndex(list->Model()->index(row, 0));
+                }
+                (chosen ? list->ActOk() : list->ActCancel())->trigger();
+            });
+        };
+        pick("TFormEventTypeList", TypeOffer, type.Id);
+        d.BtnType()->click();
+        pick("TFormEventStatusList", StatusInProgress, status.Id);
+        d.BtnStatus()->click();
+        QCOMPARE(d.SelectedTypeId(), chosen ? type.Id : TypeOffer);
         QCOMPARE(d.SelectedStatusId(), chosen ? status.Id : StatusInProgress);
-        QVERIFY(d.CmbType()->findText(QStringLiteral("Typ %1").arg(FCounter)) >= 0);
+        // The combos were filled again: the new entries are offered either way.
+        QVERIFY(d.CmbType()->findText(QStringLiteral("Typ %1").arg(n)) >= 0);
+        QVERIFY(d.CmbStatus()->findText(QStringLiteral("Status %1").arg(n)) >= 0);
+    }
+    void reservedTypeKeepsItsTypeButton()
+    {
+        const qint32 id = MakeEvent(UserPiotr, {UserJan}, zorEventType::Service, {Scale1});
+        TFormEventDetail d(Context(), zorEventEditMode::FromMain, id);
+        QVERIFY(!d.BtnType()->isEnabled());
+        QVERIFY(d.BtnStatus()->isEnabled());
     }
 
     // --- Checks and saving

@@ -1,14 +1,17 @@
-// Developer tool, not a test: shows the event tree filled from a database
-// and the event report preview, and saves pictures and the report's PDF.
+// Developer tool, not a test: shows the event tree filled from a database,
+// the event report preview and the event edit window (an event and a new
+// one, both tabs), and saves pictures and the report's PDF.
 //   tremola-screens-events DATABASE_FILE OUTPUT_FOLDER
 
 #include "fbConnection.h"
 #include "fbError.h"
 #include "fbQuery.h"
 #include "fbTransaction.h"
+#include "frmEventDetail.h"
 #include "frmEventTreeView.h"
 #include "modEvent.h"
 #include "modEventManager.h"
+#include "zorConstants.h"
 #include "zorIniManager.h"
 #include "zorReport.h"
 #include "zorReportPreview.h"
@@ -116,6 +119,21 @@ int main(int argc, char *argv[])
             TzorReportPreview preview(report);
             preview.resize(900, 900);
             Save(&preview, out + QStringLiteral("/event-report-preview-%1.png").arg(suffix));
+
+            // The edit window: that event on both tabs, and a new event.
+            TScaleWindowContext context;
+            context.Events = &m;
+            context.User.Id = user;
+            context.User.UserType = utAdministrator;
+            for (const qint32 id : {eventId, qint32(0)}) {
+                TFormEventDetail d(context, zorEventEditMode::FromMain, id);
+                const QString kind = id > 0 ? QStringLiteral("existing") : QStringLiteral("new");
+                for (const int tab : {0, 1}) {
+                    d.Tabs()->setCurrentIndex(tab);
+                    const QString name = tab == 0 ? QStringLiteral("data") : QStringLiteral("assignments");
+                    Save(&d, out + QStringLiteral("/event-detail-%1-%2-%3.png").arg(kind, name, suffix));
+                }
+            }
         }
     } catch (const TFbError &e) {
         std::fprintf(stderr, "%s\n", e.what());
