@@ -286,12 +286,21 @@ qint32 TFilesPanel::SelectedFileId() const
 void TFilesPanel::UpdateActions()
 {
     const bool selected = SelectedFile() != nullptr;
-    FActAdd->setEnabled(FOwnerId > 0);
-    for (QAction *a : {FActEdit, FActDelete, FActOpen, FActSave, FActChangePath})
+    FActAdd->setEnabled(FOwnerId > 0 && FMayAdd);
+    for (QAction *a : {FActOpen, FActSave})
         a->setEnabled(selected);
-    FActUpdate->setEnabled(FUpdateEnabled);
+    for (QAction *a : {FActEdit, FActDelete, FActChangePath})
+        a->setEnabled(selected && FMayChange);
+    FActUpdate->setEnabled(FUpdateEnabled && FMayChange);
     if (!FUpdateEnabled)
         FWatcher->Stop();
+}
+
+void TFilesPanel::SetRights(bool mayAdd, bool mayChange)
+{
+    FMayAdd = mayAdd;
+    FMayChange = mayChange;
+    UpdateActions();
 }
 
 void TFilesPanel::TellStoredBack(qint32 fileId)
@@ -306,7 +315,7 @@ void TFilesPanel::TellStoredBack(qint32 fileId)
 
 void TFilesPanel::AddClick()
 {
-    if (FOwnerId <= 0)
+    if (FOwnerId <= 0 || !FMayAdd)
         return;
     if (TFormFileDetail::ShowModal(FFiles, FOwner, FOwnerId, nullptr, FReceiver, this))
         Reload(FFiles.LastFileId);
@@ -315,7 +324,7 @@ void TFilesPanel::AddClick()
 void TFilesPanel::EditClick()
 {
     const TZorFile *f = SelectedFile();
-    if (!f)
+    if (!f || !FMayChange)
         return;
     const TZorFile file = *f;
     if (TFormFileDetail::ShowModal(FFiles, FOwner, FOwnerId, &file, FReceiver, this))
@@ -325,7 +334,7 @@ void TFilesPanel::EditClick()
 void TFilesPanel::DeleteClick()
 {
     const TZorFile *f = SelectedFile();
-    if (!f)
+    if (!f || !FMayChange)
         return;
     const qint32 id = f->FileId;
     if (!AskConfirmation(zorFormat(strtxtFileDetail_001, f->Name)))
@@ -388,7 +397,7 @@ void TFilesPanel::SaveClick()
 
 void TFilesPanel::UpdateClick()
 {
-    if (!FUpdateEnabled)
+    if (!FUpdateEnabled || !FMayChange)
         return;
     const qint32 id = FFiles.OpenedFileId();
     const int result = FFiles.UpdateStoredFile();
@@ -402,7 +411,7 @@ void TFilesPanel::UpdateClick()
 void TFilesPanel::ChangePathClick()
 {
     const TZorFile *f = SelectedFile();
-    if (!f)
+    if (!f || !FMayChange)
         return;
     const TZorFile file = *f;
     if (TFormFilePathDetail::ShowModal(FFiles, file.FileId, file.OriginPath, FReceiver, this))

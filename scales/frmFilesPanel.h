@@ -53,6 +53,11 @@ public:
     // A change notification (WM_RECORD_...) passed on by the window: the
     // files are read again when it concerns them. True when it did.
     bool HandleNotification(int msg, int entity, qint32 id);
+    // What the user may do with the owner's files: add them, and change
+    // (edit, delete, store back, move) them. Both are allowed until set.
+    void SetRights(bool mayAdd, bool mayChange);
+    bool MayAdd() const { return FMayAdd; }
+    bool MayChange() const { return FMayChange; }
     // The panel's window is about to close: when a file opened here was
     // edited and not stored back, asks about it. False when the closing is
     // called off.
@@ -112,6 +117,8 @@ private:
     qint32 FOpenedId = 0;
     TUpdateFolderWatcher *FWatcher = nullptr;
     bool FUpdateEnabled = false;
+    bool FMayAdd = true;
+    bool FMayChange = true;
     QPointer<QWidget> FHost;
 
     QToolBar *FBar = nullptr;

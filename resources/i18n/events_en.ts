@@ -47,6 +47,62 @@
         <source>Kończy zdarzenie</source>
         <translation>Ends the event</translation>
     </message>
+    <message id="TFormEvent.TabData">
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormEvent.TabFiles">
+        <source>Pliki</source>
+        <translation>Files</translation>
+    </message>
+    <message id="TFormEvent.actEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormEvent.actPrint">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TFormEvent.TypeCaption">
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message id="TFormEvent.DateCaption">
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="TFormEvent.StatusCaption">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormEvent.OrderCaption">
+        <source>Nr zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TFormEvent.ContactCaption">
+        <source>Kontakt:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message id="TFormEvent.PhoneCaption">
+        <source>Telefon:</source>
+        <translation>Telephone:</translation>
+    </message>
+    <message id="TFormEvent.Users">
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
+    <message id="TFormEvent.Scales">
+        <source>Wagi</source>
+        <translation>Scales</translation>
+    </message>
+    <message id="TFormEvent.Customers">
+        <source>Kontrahenci</source>
+        <translation>Customers</translation>
+    </message>
+    <message id="TFormEvent.Producers">
+        <source>Producenci</source>
+        <translation>Producers</translation>
+    </message>
     <message id="TFormEventDetail.TabData">
         <source>Dane</source>
         <translation>Data</translation>

@@ -47,6 +47,62 @@
         <source>Kończy zdarzenie</source>
         <translation>Kończy zdarzenie</translation>
     </message>
+    <message id="TFormEvent.TabData">
+        <source>Dane</source>
+        <translation>Dane</translation>
+    </message>
+    <message id="TFormEvent.TabFiles">
+        <source>Pliki</source>
+        <translation>Pliki</translation>
+    </message>
+    <message id="TFormEvent.actEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormEvent.actPrint">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TFormEvent.TypeCaption">
+        <source>Typ:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message id="TFormEvent.DateCaption">
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message id="TFormEvent.StatusCaption">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormEvent.OrderCaption">
+        <source>Nr zlecenia:</source>
+        <translation>Nr zlecenia:</translation>
+    </message>
+    <message id="TFormEvent.ContactCaption">
+        <source>Kontakt:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message id="TFormEvent.PhoneCaption">
+        <source>Telefon:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message id="TFormEvent.Users">
+        <source>Użytkownicy</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message id="TFormEvent.Scales">
+        <source>Wagi</source>
+        <translation>Wagi</translation>
+    </message>
+    <message id="TFormEvent.Customers">
+        <source>Kontrahenci</source>
+        <translation>Kontrahenci</translation>
+    </message>
+    <message id="TFormEvent.Producers">
+        <source>Producenci</source>
+        <translation>Producenci</translation>
+    </message>
     <message id="TFormEventDetail.TabData">
         <source>Dane</source>
         <translation>Dane</translation>
