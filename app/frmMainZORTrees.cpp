@@ -104,6 +104,16 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabLegalType")), &QAction::triggered, this,
             [this] { ShowLegalTypeList(true, 0, FScaleManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabScaleType")), &QAction::triggered, this,
+            [this] { ShowScaleTypeList(true, 0, 0, 0, FScaleManager.get(), FProducerManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabMeasType")), &QAction::triggered, this,
+            [this] { ShowMeasTypeList(true, 0, FScaleManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabSensorType")), &QAction::triggered, this,
+            [this] { ShowSensorTypeList(true, 0, FScaleManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabScaleWeight")), &QAction::triggered, this,
+            [this] { ShowScaleWeightList(true, 0, FScaleManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabScaleStatus")), &QAction::triggered, this,
+            [this] { ShowScaleStatusList(true, 0, FScaleManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabEventStatus")), &QAction::triggered, this,
             [this] { ShowEventStatusList(true, 0, FEventManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabEventType")), &QAction::triggered, this,

@@ -11,6 +11,7 @@
 #include "zorLocationActions.h"
 #include "zorNotify.h"
 #include "zorResources.h"
+#include "zorScaleDictActions.h"
 #include "zorSpinEdit.h"
 
 #include <QComboBox>
@@ -57,6 +58,11 @@ qint32 IdAt(const QList<T> &list, int index)
 
 std::function<bool(TLocationManager *, QWidget *)> TFormScaleDetail::ChooseCity =
     [](TLocationManager *manager, QWidget *parent) { return ShowRegionList(false, manager, nullptr, parent); };
+
+std::function<bool(const TScaleWindowContext &, qint32, qint32, qint32, QWidget *)> TFormScaleDetail::ShowTypeList =
+    [](const TScaleWindowContext &c, qint32 producerId, qint32 typeId, qint32 kindId, QWidget *parent) {
+        return ShowScaleTypeList(false, producerId, typeId, kindId, c.Scales, c.Producers, c.Receiver, parent);
+    };
 
 TFormScaleDetail::TFormScaleDetail(const TScaleWindowContext &context, qint32 scaleId, QWidget *parent)
     : QDialog(parent), FContext(context), FScaleId(scaleId)
@@ -218,11 +224,14 @@ void TFormScaleDetail::Build()
     // customer list window exists.
     FProducerButton->setEnabled(false);
     FCustomerButton->setEnabled(false);
-    // The dictionary lists and the attribute list are wired when the scale
-    // dictionary windows land.
-    for (QPushButton *b : {FTypeButton, FKindButton, FWeightButton, FSensorTypeButton, FMeasTypeButton, FStatusButton,
-                           FAttributesButton})
-        b->setEnabled(false);
+    // The dictionaries open in choosing mode on the current entry.
+    connect(FTypeButton, &QPushButton::clicked, this, &TFormScaleDetail::TypeListClick);
+    connect(FKindButton, &QPushButton::clicked, this, &TFormScaleDetail::TypeListClick);
+    connect(FWeightButton, &QPushButton::clicked, this, [this] { PickFromList(KindWeight); });
+    connect(FSensorTypeButton, &QPushButton::clicked, this, [this] { PickFromList(KindSensorType); });
+    connect(FMeasTypeButton, &QPushButton::clicked, this, [this] { PickFromList(KindMeasType); });
+    connect(FStatusButton, &QPushButton::clicked, this, [this] { PickFromList(KindStatus); });
+    connect(FAttributesButton, &QPushButton::clicked, this, &TFormScaleDetail::AttributeListClick);
 
     connect(FType, &QComboBox::currentIndexChanged, this, [this] { FillKinds(0); });
     connect(FCityButton, &QPushButton::clicked, this, &TFormScaleDetail::CityChooseClick);
@@ -516,4 +525,67 @@ void TFormScaleDetail::OkClick()
         ShowErrorMessage(strtxt_SaveFailed);
         return;
     }
+}
+
+void TFormScaleDetail::TypeListClick()
+{
+    TScaleManager &m = *FContext.Scales;
+    const qint32 typeId = SelectedId(FType, KindType);
+    const qint32 kindId = SelectedId(FKind, KindKind);
+    if (ShowTypeList && ShowTypeList(FContext, FProducerId, typeId, kindId, this)) {
+        // The picked (or added) type and kind: the list left them as the last ids.
+        FillTypes(m.LastScaleTypeId);
+        return;
+    }
+    // Types and kinds added meanwhile are listed; the previous ones stay chosen.
+    m.LastScaleKindId = kindId;
+    FillTypes(typeId);
+}
+
+void TFormScaleDetail::PickFromList(int kind)
+{
+    TScaleManager &m = *FContext.Scales;
+    struct TPick {
+        QComboBox *Combo;
+        bool (*Show)(bool, qint32, TScaleManager *, QObject *, QWidget *);
+        qint32 TScaleManager::*Last;
+        TFillResult (TScaleManager::*Fill)(qint32);
+        std::function<QStringList()> Texts;
+    };
+    const auto names = [&m](auto &list) { return [&list] { return TScaleManager::NamesOf(list); }; };
+    TPick p;
+    switch (kind) {
+    case KindWeight:
+        p = {FWeight, &ShowScaleWeightList, &TScaleManager::LastScaleWeightId, &TScaleManager::FillScaleWeights,
+             [&m] { return m.WeightTexts(); }};
+        break;
+    case KindSensorType:
+        p = {FSensorType, &ShowSensorTypeList, &TScaleManager::LastSensorTypeId, &TScaleManager::FillSensorTypes,
+             names(m.SensorTypes)};
+        break;
+    case KindMeasType:
+        p = {FMeasType, &ShowMeasTypeList, &TScaleManager::LastMeasTypeId, &TScaleManager::FillMeasTypes,
+             names(m.MeasTypes)};
+        break;
+    case KindStatus:
+        p = {FStatus, &ShowScaleStatusList, &TScaleManager::LastScaleStatusId, &TScaleManager::FillScaleStatuses,
+             names(m.ScaleStatuses)};
+        break;
+    default: return;
+    }
+    const qint32 current = SelectedId(p.Combo, kind);
+    const bool picked = p.Show(false, current, &m, FContext.Receiver, this);
+    // Refilled either way: entries may have been added, renamed or deleted.
+    const TFillResult filled = (m.*p.Fill)(picked ? m.*p.Last : current);
+    Refill(p.Combo, p.Texts(), filled.Selected);
+}
+
+void TFormScaleDetail::AttributeListClick()
+{
+    TScaleManager &m = *FContext.Scales;
+    QSet<qint32> checked;
+    for (const TScaleAttribute &a : m.ChosenAttributes())
+        checked.insert(a.Id);
+    if (ShowScaleAttributeList(&m, checked, FContext.Receiver, this))
+        ShowAttributes();
 }

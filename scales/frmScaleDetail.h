@@ -40,6 +40,12 @@ public:
     // location window in choosing mode. True when a city was chosen (it is
     // the location manager's current one).
     static std::function<bool(TLocationManager *manager, QWidget *parent)> ChooseCity;
+    // Chooses a scale type and kind; the default opens the type list in
+    // choosing mode on the given producer, type and kind. True when they
+    // were chosen (the scale manager's last type and kind ids).
+    static std::function<bool(const TScaleWindowContext &context, qint32 producerId, qint32 typeId, qint32 kindId,
+                              QWidget *parent)>
+        ShowTypeList;
 
     // What the picking lists give on OK: the producer (the types are
     // refilled with none wanted) and the customer (the contacts refilled).
@@ -59,6 +65,13 @@ public:
     QLineEdit *EdtProducer() const { return FProducer; }
     QLineEdit *EdtCustomer() const { return FCustomer; }
     QPushButton *BtnProducerList() const { return FProducerButton; }
+    QPushButton *BtnScaleType() const { return FTypeButton; }
+    QPushButton *BtnScaleKindsList() const { return FKindButton; }
+    QPushButton *BtnScaleWeight() const { return FWeightButton; }
+    QPushButton *BtnSensorType() const { return FSensorTypeButton; }
+    QPushButton *BtnMeasType() const { return FMeasTypeButton; }
+    QPushButton *BtnBoxStatus() const { return FStatusButton; }
+    QPushButton *BtnAttributes() const { return FAttributesButton; }
     QPushButton *BtnCustomerList() const { return FCustomerButton; }
     QComboBox *CmbScaleType() const { return FType; }
     QComboBox *CmbScaleKind() const { return FKind; }
@@ -84,6 +97,10 @@ public:
 public Q_SLOTS:
     void OkClick();
     void CityChooseClick();
+    // The "..." buttons: the type list (type and kind), the capacity,
+    // sensor type, indicator type and status lists, the attribute list.
+    void TypeListClick();
+    void AttributeListClick();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -97,6 +114,7 @@ private:
     void FillKinds(qint32 wantedKindId);
     void FillContacts(qint32 wantedContactId);
     void ShowAttributes();
+    void PickFromList(int kind);
     qint32 SelectedId(QComboBox *combo, int kind) const;
 
     TScaleWindowContext FContext;

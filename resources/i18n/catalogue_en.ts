@@ -1472,8 +1472,8 @@
         <translation>Are you sure you want to delete the &quot;%s” scale status?</translation>
     </message>
     <message id="strtxtScaleDetail_053">
-        <source>Nie można usunąć typu wagi &quot;%s&quot;!</source>
-        <translation>&quot;%s&quot; scale type can’t be deleted!</translation>
+        <source>Nie można usunąć statusu wagi &quot;%s&quot;!</source>
+        <translation>&quot;%s&quot; scale status can’t be deleted!</translation>
     </message>
     <message id="strtxtScaleDetail_054">
         <source>Typ wagi &quot;%s&quot; już istnieje!</source>

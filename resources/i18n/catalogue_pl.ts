@@ -1472,8 +1472,8 @@
         <translation>Czy na pewno chcesz usunąć status wagi &quot;%s&quot;?</translation>
     </message>
     <message id="strtxtScaleDetail_053">
-        <source>Nie można usunąć typu wagi &quot;%s&quot;!</source>
-        <translation>Nie można usunąć typu wagi &quot;%s&quot;!</translation>
+        <source>Nie można usunąć statusu wagi &quot;%s&quot;!</source>
+        <translation>Nie można usunąć statusu wagi &quot;%s&quot;!</translation>
     </message>
     <message id="strtxtScaleDetail_054">
         <source>Typ wagi &quot;%s&quot; już istnieje!</source>

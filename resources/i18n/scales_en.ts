@@ -603,5 +603,145 @@
         <source>Usuń</source>
         <translation>Delete</translation>
     </message>
+    <message id="TFormScaleStatusList.Caption">
+        <source>Lista statusów wag</source>
+        <translation>List of scale statuses</translation>
+    </message>
+    <message id="TFormScaleStatusDetail.Header">
+        <source>Status wagi</source>
+        <translation>Scale status</translation>
+    </message>
+    <message id="TFormScaleSensorTypeList.Caption">
+        <source>Lista typów czujników</source>
+        <translation>List of sensor types</translation>
+    </message>
+    <message id="TFormScaleSensorTypeDetail.Header">
+        <source>Typ czujnika</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message id="TFormScaleMeasTypeList.Caption">
+        <source>Lista typów mierników</source>
+        <translation>List of indicator types</translation>
+    </message>
+    <message id="TFormScaleMeasTypeDetail.Header">
+        <source>Typ miernika</source>
+        <translation>Indicator type</translation>
+    </message>
+    <message id="TFormScaleServiceTypeList.Caption">
+        <source>Lista typów serwisu</source>
+        <translation>Service type list</translation>
+    </message>
+    <message id="TFormScaleServiceTypeDetail.Header">
+        <source>Typ serwisu</source>
+        <translation>Service type</translation>
+    </message>
+    <message id="TFormScaleColorList.Caption">
+        <source>Lista kolorów</source>
+        <translation>Colour list</translation>
+    </message>
+    <message id="TFormScaleColorDetail.Header">
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="TFormScaleWeightList.Caption">
+        <source>Lista nośności</source>
+        <translation>List of load-bearing capacities</translation>
+    </message>
+    <message id="TFormScaleWeightList.ColumnValue">
+        <source>Wartość [kg]</source>
+        <translation>Value [kg]</translation>
+    </message>
+    <message id="TFormScaleWeightList.ColumnRange2">
+        <source>Zakres 2</source>
+        <translation>Range 2</translation>
+    </message>
+    <message id="TFormScaleWeightList.ColumnRange3">
+        <source>Zakres 3</source>
+        <translation>Range 3</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Header">
+        <source>Nośność</source>
+        <translation>Load-bearing capacity</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Value">
+        <source>Nośność:</source>
+        <translation>Capacity:</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Range2">
+        <source>Zakres 2</source>
+        <translation>Range 2</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Range3">
+        <source>Zakres 3</source>
+        <translation>Range 3</translation>
+    </message>
+    <message id="TFormScaleAttributeList.Caption">
+        <source>Lista atrybutów</source>
+        <translation>Attribute list</translation>
+    </message>
+    <message id="TFormScaleAttributeDetail.Header">
+        <source>Atrybut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message id="TFormScaleTypeList.Caption">
+        <source>Lista typów wag</source>
+        <translation>List of scale types</translation>
+    </message>
+    <message id="TFormScaleTypeList.GroupProducers">
+        <source>Producenci</source>
+        <translation>Producers</translation>
+    </message>
+    <message id="TFormScaleTypeList.GroupTypes">
+        <source>Typy wag</source>
+        <translation>Scale types</translation>
+    </message>
+    <message id="TFormScaleTypeList.GroupKinds">
+        <source>Rodzaje wag</source>
+        <translation>Kinds of scale</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnProducer">
+        <source>Nazwa producenta</source>
+        <translation>Producer name</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnCity">
+        <source>Miasto</source>
+        <translation>City</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnStreet">
+        <source>Ulica i numer</source>
+        <translation>Street and number</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnPost">
+        <source>Kod pocztowy i poczta</source>
+        <translation>Post code and post office</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnPhone">
+        <source>Numer telefonu</source>
+        <translation>Phone number</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnType">
+        <source>Nazwa typu</source>
+        <translation>Type name</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnKind">
+        <source>Nazwa rodzaju</source>
+        <translation>Kind name</translation>
+    </message>
+    <message id="TFormScaleTypeList.SearchLabel">
+        <source>Szukaj:</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="TFormScaleTypeDetail.Header">
+        <source>Typ wagi</source>
+        <translation>Scale type</translation>
+    </message>
+    <message id="TFormScaleKindDetail.Header">
+        <source>Rodzaj wagi</source>
+        <translation>Kind of scale</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,145 @@
         <source>Usuń</source>
         <translation>Usuń</translation>
     </message>
+    <message id="TFormScaleStatusList.Caption">
+        <source>Lista statusów wag</source>
+        <translation>Lista statusów wag</translation>
+    </message>
+    <message id="TFormScaleStatusDetail.Header">
+        <source>Status wagi</source>
+        <translation>Status wagi</translation>
+    </message>
+    <message id="TFormScaleSensorTypeList.Caption">
+        <source>Lista typów czujników</source>
+        <translation>Lista typów czujników</translation>
+    </message>
+    <message id="TFormScaleSensorTypeDetail.Header">
+        <source>Typ czujnika</source>
+        <translation>Typ czujnika</translation>
+    </message>
+    <message id="TFormScaleMeasTypeList.Caption">
+        <source>Lista typów mierników</source>
+        <translation>Lista typów mierników</translation>
+    </message>
+    <message id="TFormScaleMeasTypeDetail.Header">
+        <source>Typ miernika</source>
+        <translation>Typ miernika</translation>
+    </message>
+    <message id="TFormScaleServiceTypeList.Caption">
+        <source>Lista typów serwisu</source>
+        <translation>Lista typów serwisu</translation>
+    </message>
+    <message id="TFormScaleServiceTypeDetail.Header">
+        <source>Typ serwisu</source>
+        <translation>Typ serwisu</translation>
+    </message>
+    <message id="TFormScaleColorList.Caption">
+        <source>Lista kolorów</source>
+        <translation>Lista kolorów</translation>
+    </message>
+    <message id="TFormScaleColorDetail.Header">
+        <source>Kolor</source>
+        <translation>Kolor</translation>
+    </message>
+    <message id="TFormScaleWeightList.Caption">
+        <source>Lista nośności</source>
+        <translation>Lista nośności</translation>
+    </message>
+    <message id="TFormScaleWeightList.ColumnValue">
+        <source>Wartość [kg]</source>
+        <translation>Wartość [kg]</translation>
+    </message>
+    <message id="TFormScaleWeightList.ColumnRange2">
+        <source>Zakres 2</source>
+        <translation>Zakres 2</translation>
+    </message>
+    <message id="TFormScaleWeightList.ColumnRange3">
+        <source>Zakres 3</source>
+        <translation>Zakres 3</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Header">
+        <source>Nośność</source>
+        <translation>Nośność</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Value">
+        <source>Nośność:</source>
+        <translation>Nośność:</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Range2">
+        <source>Zakres 2</source>
+        <translation>Zakres 2</translation>
+    </message>
+    <message id="TFormScaleWeightDetail.Range3">
+        <source>Zakres 3</source>
+        <translation>Zakres 3</translation>
+    </message>
+    <message id="TFormScaleAttributeList.Caption">
+        <source>Lista atrybutów</source>
+        <translation>Lista atrybutów</translation>
+    </message>
+    <message id="TFormScaleAttributeDetail.Header">
+        <source>Atrybut</source>
+        <translation>Atrybut</translation>
+    </message>
+    <message id="TFormScaleTypeList.Caption">
+        <source>Lista typów wag</source>
+        <translation>Lista typów wag</translation>
+    </message>
+    <message id="TFormScaleTypeList.GroupProducers">
+        <source>Producenci</source>
+        <translation>Producenci</translation>
+    </message>
+    <message id="TFormScaleTypeList.GroupTypes">
+        <source>Typy wag</source>
+        <translation>Typy wag</translation>
+    </message>
+    <message id="TFormScaleTypeList.GroupKinds">
+        <source>Rodzaje wag</source>
+        <translation>Rodzaje wag</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnProducer">
+        <source>Nazwa producenta</source>
+        <translation>Nazwa producenta</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnCity">
+        <source>Miasto</source>
+        <translation>Miasto</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnStreet">
+        <source>Ulica i numer</source>
+        <translation>Ulica i numer</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnPost">
+        <source>Kod pocztowy i poczta</source>
+        <translation>Kod pocztowy i poczta</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnPhone">
+        <source>Numer telefonu</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnType">
+        <source>Nazwa typu</source>
+        <translation>Nazwa typu</translation>
+    </message>
+    <message id="TFormScaleTypeList.ColumnKind">
+        <source>Nazwa rodzaju</source>
+        <translation>Nazwa rodzaju</translation>
+    </message>
+    <message id="TFormScaleTypeList.SearchLabel">
+        <source>Szukaj:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message id="TFormScaleTypeDetail.Header">
+        <source>Typ wagi</source>
+        <translation>Typ wagi</translation>
+    </message>
+    <message id="TFormScaleKindDetail.Header">
+        <source>Rodzaj wagi</source>
+        <translation>Rodzaj wagi</translation>
+    </message>
 </context>
 </TS>

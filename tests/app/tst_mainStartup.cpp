@@ -526,6 +526,16 @@ private Q_SLOTS:
                                      << "TFormScaleLegalTypeList";
         QTest::newRow("file types") << "AkcTabFileTypes"
                                     << "TFormFileTypeList";
+        QTest::newRow("scale types") << "AkcTabScaleType"
+                                     << "TFormScaleTypeList";
+        QTest::newRow("indicator types") << "AkcTabMeasType"
+                                         << "TFormScaleMeasTypeList";
+        QTest::newRow("sensor types") << "AkcTabSensorType"
+                                      << "TFormScaleSensorTypeList";
+        QTest::newRow("capacities") << "AkcTabScaleWeight"
+                                    << "TFormScaleWeightList";
+        QTest::newRow("scale statuses") << "AkcTabScaleStatus"
+                                        << "TFormScaleStatusList";
         QTest::newRow("event statuses") << "AkcTabEventStatus"
                                         << "TFormEventStatusList";
         QTest::newRow("event types") << "AkcTabEventType"
