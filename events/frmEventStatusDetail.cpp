@@ -110,9 +110,14 @@ TFormEventStatusDetail::TFormEventStatusDetail(TEventManager *manager, QObject *
     FSymbols->setIconSize(QSize(zorEventImages::Size, zorEventImages::Size));
     FSymbols->setGridSize(QSize(zorEventImages::Size + 12, zorEventImages::Size + 12));
     FSymbols->setSelectionMode(QAbstractItemView::SingleSelection);
-    FSymbols->setMinimumHeight(4 * (zorEventImages::Size + 12) + 8);
+    // Room for every picture without scrolling at the window's width.
+    FSymbols->setMinimumSize(10 * (zorEventImages::Size + 12) + 8, 7 * (zorEventImages::Size + 12) + 8);
+    // The chosen picture stands out as a whole cell, not a text line.
+    FSymbols->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: palette(highlight); "
+                                           "border: 1px solid palette(dark); border-radius: 3px; }"));
     for (int i = zorEventImages::FirstStatusSymbol; i < zorEventImages::Count; ++i) {
         auto *item = new QListWidgetItem(zorEventImages::Icon(i), QString(), FSymbols);
+        item->setSizeHint(QSize(zorEventImages::Size + 8, zorEventImages::Size + 8));
         item->setData(SymbolRole, i);
         if (i == symbol) {
             FSymbols->setCurrentItem(item);

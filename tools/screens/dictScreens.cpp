@@ -3,10 +3,14 @@
 
 #include "frmAddressTypeDetail.h"
 #include "frmAddressTypeList.h"
+#include "frmEventStatusDetail.h"
+#include "frmEventStatusList.h"
+#include "frmEventTypeList.h"
 #include "frmPositionDetail.h"
 #include "frmPositionList.h"
 #include "frmRegionList.h"
 #include "modCustomerManager.h"
+#include "modEventManager.h"
 #include "modLocationManager.h"
 #include "testDatabase.h"
 #include "zorIniManager.h"
@@ -58,6 +62,13 @@ int main(int argc, char *argv[])
         for (const char *t : {"Adres dostawy", "Magazyn", "Oddział"})
             customers.SaveAddressType(0, QString::fromUtf8(t));
 
+        TEventManager events(*connection, &ini);
+        for (const char *t : {"Wizyta", "Oferta", "Telefon", "Zamówienie części"})
+            events.SaveEventType(0, QString::fromUtf8(t));
+        events.SaveEventStatus(0, 12, 3, QString::fromUtf8("W realizacji"));
+        events.SaveEventStatus(0, 25, 1, QString::fromUtf8("Czeka na części"));
+        const qint32 cancelled = events.SaveEventStatus(0, 40, 0, QString::fromUtf8("Anulowane"), true).Id;
+
         for (int lang : {1, 2}) {
             TModuleDispacher::SetActiveLanguage(lang);
             const QString suffix = lang == 1 ? QStringLiteral("pl") : QStringLiteral("en");
@@ -101,6 +112,16 @@ int main(int argc, char *argv[])
                 w.EditSearch()->setText(QStringLiteral("no"));
                 w.ActSearch()->trigger();
                 Save(&w, out + QStringLiteral("/region-list-search-%1.png").arg(suffix));
+            }
+            {
+                TFormEventStatusList w(true, 0, &events, nullptr);
+                Save(&w, out + QStringLiteral("/event-status-list-%1.png").arg(suffix));
+                TFormEventTypeList t(false, 0, &events, nullptr);
+                Save(&t, out + QStringLiteral("/event-type-list-choosing-%1.png").arg(suffix));
+                TFormEventStatusDetail n(&events, nullptr);
+                Save(&n, out + QStringLiteral("/event-status-detail-new-%1.png").arg(suffix));
+                TFormEventStatusDetail d(&events, nullptr, cancelled, QString::fromUtf8("Anulowane"), 40, 0, true);
+                Save(&d, out + QStringLiteral("/event-status-detail-%1.png").arg(suffix));
             }
             {
                 TFormRegionList w(true, &locations, nullptr);
