@@ -104,6 +104,10 @@ public:
     QMdiSubWindow *OpenScaleWindow(qint32 scaleId, bool withRecord = false, qint32 kind = 0, qint32 recordId = 0);
     // The scale list child window, one at a time.
     void ShowScaleList();
+    // The one opener of event windows: brings the event's open window
+    // forward or creates it (none for an event that no longer exists),
+    // optionally on its files tab.
+    QMdiSubWindow *OpenEventWindow(qint32 eventId, bool onFilesTab = false);
 
     // The milliseconds between the main window being shown and the splash
     // closing; tests shorten it.
@@ -141,6 +145,12 @@ private:
     void OpenScaleOfNode(TCustomerManager *manager, TCustomerTreeView *view);
     void ReloadScaleWindows();
     void ScaleWindowsFollow(int msg, int entity, int id);
+    void ConnectEventCommands();
+    void AddEventFor(qint32 userId, const QString &firstName, const QString &lastName);
+    void AddEventForUserNode();
+    void OpenEventOfUserNode();
+    void ReloadEventWindows();
+    void EventWindowsFollow(int msg, int entity, int id);
     void DeleteParty(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteScale(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteEvent();

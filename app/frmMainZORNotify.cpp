@@ -61,8 +61,7 @@ void TFormMainZor::RecordAdded(int entity, int id)
             FUserManager->RefreshUserEvent(id);
             FUserManager->ResortUserTree();
             FUserManager->SelectUser(id, true);
-            if (AddingRecord)
-                Action(QStringLiteral("AkcUserEdit"))->trigger();
+            // The new event's window opens by its id (EventWindowsFollow).
         }
         break;
     case enScale:

@@ -85,6 +85,7 @@ void TFormMainZor::CreateTrees()
     ConnectRecordCommands();
     ConnectTreeMenus();
     ConnectScaleCommands();
+    ConnectEventCommands();
 }
 
 void TFormMainZor::ConnectTreeCommands()

@@ -73,7 +73,6 @@ void TFormEvent::Build()
     FActPrint = zorAddToolAction(FBar, "actPrint", QStyle::SP_FileDialogContentsView);
     connect(FActEdit, &QAction::triggered, this, &TFormEvent::EditClick);
     connect(FActPrint, &QAction::triggered, this, &TFormEvent::PrintClick);
-    FActEdit->setEnabled(false); // enabled once the edit window exists
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(QStringLiteral("PageControl"));
