@@ -579,7 +579,9 @@ void TFormEventDetail::OkClick()
         e.CustomerIds = zorEvents::Ids(FCustomers->Items());
         e.ProducerIds = zorEvents::Ids(FProducers->Items());
     }
-    e.AuthorId = FContext.User.Id;
+    // A new event is the logged-in user's; a changed one keeps its author,
+    // so that editing never hands over the author's rights.
+    e.AuthorId = FEvent && FEventId > 0 ? FEvent->AuthorId : FContext.User.Id;
 
     const TOutcome saved = FContext.Events->SaveEvent(e);
     if (!saved) {

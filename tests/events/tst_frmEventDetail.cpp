@@ -413,6 +413,9 @@ private Q_SLOTS:
         // A read-only window saves nothing, even through Enter's path.
         d.OkClick();
         QCOMPARE(d.SavedEventId() > 0, !readOnly);
+        // Saving keeps the author: an assigned user does not take it over.
+        QCOMPARE(FDb->Int(QStringLiteral("SELECT ID_AUTOR FROM ZDARZENIA WHERE ID = %1").arg(id)),
+                 author ? UserJan : UserPiotr);
     }
 
     // --- The type and status lists in choosing mode
