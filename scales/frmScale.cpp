@@ -12,6 +12,7 @@
 #include "modScaleManager.h"
 #include "modUserManager.h"
 #include "zorEventImages.h"
+#include "zorEventWindows.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
 #include "zorReport.h"
@@ -214,11 +215,6 @@ QWidget *TFormScale::BuildEventsTab()
     FEventBar->addSeparator();
     FActEventShow = action("actEventShow", QStyle::SP_DirOpenIcon);
     FActEventPrint = action("actEventPrint", QStyle::SP_FileDialogContentsView);
-    // The event detail and the event window are wired when the event
-    // windows exist.
-    FActEventAdd->setEnabled(false);
-    FActEventEdit->setEnabled(false);
-    FActEventShow->setEnabled(false);
 
     FEvents = new QTreeWidget(page);
     FEvents->setObjectName(QStringLiteral("LVEvents"));
@@ -874,17 +870,23 @@ void TFormScale::EventAddClick()
         FContext.Customers->SetSelectedCustomer(0, QString());
     if (FContext.Producers)
         FContext.Producers->SetSelectedCustomer(0, QString());
-    // The event detail for a new event opens here when the event windows land.
+    zorEventWindows::EditEvent(zorEventEditMode::FromScale, 0);
 }
 
 void TFormScale::EventEditClick()
 {
-    // The event detail of the selected event opens here when the event windows land.
+    const qint32 id = SelectedEventId();
+    if (id <= 0)
+        return;
+    const TScale &s = *FScale;
+    FContext.Scales->SetSelectedScale(s.Id, s.CustomerId, s.CityName, s.ProducerName, s.CustomerName, s.TypeName,
+                                      s.ProducerId);
+    zorEventWindows::EditEvent(zorEventEditMode::FromScale, id);
 }
 
 void TFormScale::EventShowClick()
 {
-    // The event window (brought forward when open) opens here when the event windows land.
+    zorEventWindows::OpenEventWindow(SelectedEventId());
 }
 
 void TFormScale::EventPrintClick()

@@ -3,18 +3,21 @@
 // it follows (which list it reads again, for which records), closing when
 // its event goes (deleted, or taken along by a deleted party), the rights
 // of the logged-in user over the files tab and the window itself, the
-// files tab adding and deleting files, and the double click on a scale.
+// files tab adding and deleting files, the double click on a scale, and
+// the scale window's events tab calling the event openers.
 
 #include "fileWindowFixture.h"
 #include "frmAppMessages.h"
 #include "frmEvent.h"
 #include "frmFileDetail.h"
 #include "frmFilesPanel.h"
+#include "frmScale.h"
 #include "modCustomerManager.h"
 #include "modEvent.h"
 #include "modEventManager.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
+#include "zorEventWindows.h"
 #include "zorFileDialogs.h"
 #include "zorNotify.h"
 #include "zorResources.h"
@@ -464,6 +467,39 @@ private Q_SLOTS:
         QCOMPARE(opened, QList<qint32>{11});
         zorScaleWindows::SetOpener({});
         QVERIFY(TakeMessages().isEmpty());
+    }
+
+    // The scale window's events tab opens the event window and the edit
+    // window through the openers, in the scale's mode and with the scale
+    // chosen first.
+    void scaleWindowUsesTheOpeners()
+    {
+        QList<qint32> shown;
+        QList<QPair<int, qint32>> edited;
+        QList<qint32> chosenScales;
+        zorEventWindows::SetOpener([&](qint32 id, bool) { shown << id; });
+        zorEventWindows::SetEditor([&](int mode, qint32 id) {
+            edited << qMakePair(mode, id);
+            chosenScales << FScales->SelectedScale().Id;
+            return false;
+        });
+        FScales->SetSelectedScale(0, 0, QString(), QString(), QString(), QString(), 0);
+        FCustomers->SetSelectedCustomer(11, QStringLiteral("Alfa"));
+        TFormScale w(Context(), 11);
+        QVERIFY(w.SelectEvent(FEvent));
+        for (QAction *a : {w.ActEventAdd(), w.ActEventEdit(), w.ActEventShow()})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        w.ActEventShow()->trigger();
+        Q_EMIT w.Events()->itemDoubleClicked(w.Events()->currentItem(), 0);
+        QCOMPARE(shown, (QList<qint32>{FEvent, FEvent}));
+        w.ActEventEdit()->trigger();
+        w.ActEventAdd()->trigger();
+        const int scaleMode = zorEventEditMode::FromScale;
+        QCOMPARE(edited, (QList<QPair<int, qint32>>{{scaleMode, FEvent}, {scaleMode, 0}}));
+        QCOMPARE(chosenScales, (QList<qint32>{11, 11}));
+        QCOMPARE(FCustomers->SelectedCustomer.Id, 0);
+        zorEventWindows::SetOpener({});
+        zorEventWindows::SetEditor({});
     }
 };
 
