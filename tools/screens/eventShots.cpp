@@ -1,16 +1,20 @@
 // Developer tool, not a test: shows the event tree filled from a database,
-// the event report preview and the event edit window (an event and a new
-// one, both tabs), and saves pictures and the report's PDF.
+// the event report preview, the event edit window (an event and a new
+// one, both tabs) and the event window (both tabs), and saves pictures and
+// the report's PDF.
 //   tremola-screens-events DATABASE_FILE OUTPUT_FOLDER
 
 #include "fbConnection.h"
 #include "fbError.h"
 #include "fbQuery.h"
 #include "fbTransaction.h"
+#include "frmEvent.h"
 #include "frmEventDetail.h"
 #include "frmEventTreeView.h"
 #include "modEvent.h"
 #include "modEventManager.h"
+#include "modFileManager.h"
+#include "modFileModule.h"
 #include "zorConstants.h"
 #include "zorIniManager.h"
 #include "zorReport.h"
@@ -19,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
@@ -133,6 +138,35 @@ int main(int argc, char *argv[])
                     const QString name = tab == 0 ? QStringLiteral("data") : QStringLiteral("assignments");
                     Save(&d, out + QStringLiteral("/event-detail-%1-%2-%3.png").arg(kind, name, suffix));
                 }
+            }
+
+            // The event window of that event on both tabs; an event without
+            // files gets a small one first, so that the files tab shows a row.
+            TModuleFileManager fileModule(c);
+            TFileManager files(fileModule, &ini);
+            context.Files = &files;
+            {
+                TEvent probe(m);
+                probe.LoadEvent(eventId);
+                probe.LoadEventFiles();
+                if (probe.Files.isEmpty()) {
+                    const QString path = home.filePath(QStringLiteral("Protokół zlecenia.txt"));
+                    QFile f(path);
+                    if (f.open(QIODevice::WriteOnly))
+                        f.write(QByteArray("Protokół\n").repeated(300));
+                    f.close();
+                    TFileRecord r;
+                    r.Path = path;
+                    r.Description = QStringLiteral("Podpisany przez klienta");
+                    files.SaveEventFile(r, eventId);
+                }
+            }
+            TFormEvent w(context, eventId);
+            w.resize(720, 640);
+            for (const int tab : {int(TFormEvent::TabData), int(TFormEvent::TabFiles)}) {
+                w.Tabs()->setCurrentIndex(tab);
+                const QString name = tab == TFormEvent::TabData ? QStringLiteral("data") : QStringLiteral("files");
+                Save(&w, out + QStringLiteral("/event-window-%1-%2.png").arg(name, suffix));
             }
         }
     } catch (const TFbError &e) {
