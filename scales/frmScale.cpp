@@ -2,8 +2,11 @@
 
 #include "frmAppMessages.h"
 #include "frmFilesPanel.h"
+#include "frmScaleAssemblyPanel.h"
 #include "frmScaleDetail.h"
 #include "frmScaleLegalPanel.h"
+#include "frmScaleProductionPanel.h"
+#include "frmScaleServicePanel.h"
 #include "modCustomer.h"
 #include "modCustomerManager.h"
 #include "modEventManager.h"
@@ -104,18 +107,11 @@ void TFormScale::Build()
     FFiles->OwnsFileOnServer = [this](qint32 fileId) { return FScale->HasFileOnServer(fileId); };
     FTabs->addTab(FFiles, QString());
     FTabs->addTab(BuildEventsTab(), QString());
-    auto text = [this](const char *name) {
-        auto *t = new QPlainTextEdit(this);
-        t->setObjectName(QLatin1String(name));
-        t->setReadOnly(true);
-        return t;
-    };
-    // The installation, service and production panels with their commands
-    // land with the scale record windows; until then the tabs show the
-    // records as text.
-    FAssembly = text("TextAssembly");
-    FService = text("TextService");
-    FProduction = text("TextProduction");
+    FAssembly =
+        new TScaleAssemblyPanel(*FScale, *FContext.Scales, *FContext.Events, FContext.User, FContext.Receiver, this);
+    FService =
+        new TScaleServicePanel(*FScale, *FContext.Scales, *FContext.Events, FContext.User, FContext.Receiver, this);
+    FProduction = new TScaleProductionPanel(*FScale, *FContext.Scales, FContext.User, this);
     FTabs->addTab(FAssembly, QString());
     FTabs->addTab(FService, QString());
     FTabs->addTab(FProduction, QString());
@@ -138,6 +134,10 @@ void TFormScale::Build()
     resize(820, 560);
 
     connect(FTabs, &QTabWidget::currentChanged, this, [this] { UpdateStatusBar(); });
+    // The record tabs change what they show by their own commands too.
+    connect(FAssembly, &TScaleAssemblyPanel::Shown, this, [this] { UpdateStatusBar(); });
+    connect(FService, &TScaleServicePanel::SelectionChanged, this, [this] { UpdateStatusBar(); });
+    connect(FProduction, &TScaleProductionPanel::Shown, this, [this] { UpdateStatusBar(); });
 }
 
 QWidget *TFormScale::BuildDataTab()
@@ -355,18 +355,12 @@ void TFormScale::ReloadEvents(qint32 eventIdToSelect)
 void TFormScale::ReloadAssembly()
 {
     Log("Assembly");
-    if (!FExists || !FScale->LoadAssembly())
+    if (FExists)
+        FAssembly->Reload();
+    else {
         FScale->Assembly.reset();
-    QStringList lines;
-    if (const auto &a = FScale->Assembly) {
-        lines << a->AssemblyDate.toString(DateFormat) + u' ' + a->StatusName;
-        if (a->GroundDate.isValid())
-            lines << a->GroundDate.toString(DateFormat);
-        lines << a->OrderNumber << a->Note;
-        for (const TUser &u : a->Users)
-            lines << u.DisplayName();
+        FAssembly->ShowAssembly();
     }
-    FAssembly->setPlainText(lines.join(u'\n'));
     UpdateStatusBar();
 }
 
@@ -374,31 +368,23 @@ void TFormScale::ReloadServices(qint32 serviceIdToSelect)
 {
     Log("Services");
     if (FExists)
-        FScale->LoadServices();
-    else
+        FService->Reload(serviceIdToSelect);
+    else {
         FScale->Services.clear();
-    FSelectedService = -1;
-    QStringList lines;
-    for (int i = 0; i < FScale->Services.size(); ++i) {
-        const TScaleService &s = FScale->Services[i];
-        if (s.Id == serviceIdToSelect)
-            FSelectedService = i;
-        lines << s.ServiceDate.toString(DateFormat) + u' ' + s.ServiceTypeName + u' ' + s.StatusName + u' ' + s.Note;
+        FService->ShowServices(0);
     }
-    FService->setPlainText(lines.join(u'\n'));
     UpdateStatusBar();
 }
 
 void TFormScale::ReloadProduction()
 {
     Log("Production");
-    if (!FExists || !FScale->LoadProduction())
+    if (FExists)
+        FProduction->Reload();
+    else {
         FScale->Production.reset();
-    QStringList lines;
-    if (const auto &p = FScale->Production)
-        lines << p->DateStart.toString(DateFormat) + QStringLiteral(" - ") + p->DateEnd.toString(DateFormat)
-              << p->ColourName << p->OrderNumber << p->Note;
-    FProduction->setPlainText(lines.join(u'\n'));
+        FProduction->ShowProduction();
+    }
     UpdateStatusBar();
 }
 
@@ -465,6 +451,11 @@ void TFormScale::ShowEvents(qint32 eventIdToSelect)
     ResizeColumns();
 }
 
+int TFormScale::SelectedService() const
+{
+    return FService->SelectedIndex();
+}
+
 qint32 TFormScale::SelectedEventId() const
 {
     const QTreeWidgetItem *item = FEvents->currentItem();
@@ -499,10 +490,8 @@ void TFormScale::UpdateStatusBar()
             authorId = a->AuthorId, date = a->AuthorDate, name = a->AuthorName;
         break;
     case TabService:
-        if (FSelectedService >= 0 && FSelectedService < FScale->Services.size()) {
-            const TScaleService &s = FScale->Services[FSelectedService];
-            authorId = s.AuthorId, date = s.AuthorDate, name = s.AuthorName;
-        }
+        if (const TScaleService *s = FService->SelectedService())
+            authorId = s->AuthorId, date = s->AuthorDate, name = s->AuthorName;
         break;
     case TabProduction:
         if (const auto &p = FScale->Production)
@@ -633,7 +622,7 @@ void TFormScale::HandleNotification(int msg, int entity, qint32 id)
             Log("Users");
             s.ReloadUsersOf(id);
             FLegal->ShowLegalisations(0);
-            FSelectedService = -1;
+            FService->ShowServices(0);
             UpdateStatusBar();
             break;
         }
@@ -664,10 +653,8 @@ void TFormScale::HandleNotification(int msg, int entity, qint32 id)
                 ReloadEvents();
                 if (assembly)
                     ReloadAssembly();
-                if (service) {
-                    s.LoadServices();
+                if (service)
                     ReloadServices(s.ServiceIdOfEvent(id));
-                }
                 if (legal) {
                     s.LoadLegalisations();
                     ReloadLegal(s.LegalIdOfEvent(id));
@@ -684,7 +671,7 @@ void TFormScale::HandleNotification(int msg, int entity, qint32 id)
             if (assembly)
                 ReloadAssembly();
             if (service)
-                ReloadServices();
+                ReloadServices(FService->SelectedServiceId());
             if (legal)
                 ReloadLegal(FLegal->SelectedLegalId());
             break;
@@ -737,7 +724,7 @@ void TFormScale::HandleNotification(int msg, int entity, qint32 id)
             break;
         case enServiceType:
             if (s.HasServiceType(id))
-                ReloadServices();
+                ReloadServices(FService->SelectedServiceId());
             break;
         case enColour:
             if (s.Production && s.Production->ColourId == id)
@@ -801,11 +788,7 @@ void TFormScale::OpenRecord(qint32 kind, qint32 id)
         break;
     case zorOpenRecord::ServiceByEvent:
         FTabs->setCurrentIndex(TabService);
-        FSelectedService = -1;
-        for (int i = 0; i < FScale->Services.size(); ++i) {
-            if (FScale->Services[i].EventId == id)
-                FSelectedService = i;
-        }
+        FService->SelectServiceOfEvent(id);
         break;
     case zorOpenRecord::Installation: FTabs->setCurrentIndex(TabAssembly); break;
     case zorOpenRecord::Production: FTabs->setCurrentIndex(TabProduction); break;

@@ -21,7 +21,10 @@ class QToolBar;
 class QTreeWidget;
 class TFilesPanel;
 class TScale;
+class TScaleAssemblyPanel;
 class TScaleLegalPanel;
+class TScaleProductionPanel;
+class TScaleServicePanel;
 
 class TFormScale : public QWidget {
     Q_OBJECT
@@ -57,16 +60,16 @@ public:
     QTreeWidget *Events() const { return FEvents; }
     TScaleLegalPanel *LegalPanel() const { return FLegal; }
     TFilesPanel *FilesPanel() const { return FFiles; }
-    QPlainTextEdit *AssemblyText() const { return FAssembly; }
-    QPlainTextEdit *ServiceText() const { return FService; }
-    QPlainTextEdit *ProductionText() const { return FProduction; }
+    TScaleAssemblyPanel *AssemblyPanel() const { return FAssembly; }
+    TScaleServicePanel *ServicePanel() const { return FService; }
+    TScaleProductionPanel *ProductionPanel() const { return FProduction; }
     QStatusBar *StatusBar() const { return FStatus; }
     QLabel *StatusAuthorDate() const { return FStatusDate; }
     QLabel *StatusAuthor() const { return FStatusAuthor; }
     qint32 SelectedEventId() const;
     bool SelectEvent(qint32 eventId);
     // The selected service visit's index (-1: none).
-    int SelectedService() const { return FSelectedService; }
+    int SelectedService() const;
     QAction *ActEdit() const { return FActEdit; }
     QAction *ActPrint() const { return FActPrint; }
     QAction *ActCustomer() const { return FActCustomer; }
@@ -81,8 +84,7 @@ public:
     // Whether the computer has a network connection (Show on map); tests replace it.
     static std::function<bool()> HasNetwork;
 
-    // Reload hooks, one per tab; the installation, service and production
-    // tabs show what the scale holds until their panels land.
+    // Reload hooks, one per tab.
     virtual void ReloadScale();
     virtual void ReloadContact();
     virtual void ReloadAttributes();
@@ -128,7 +130,6 @@ private:
     std::unique_ptr<TScale> FScale;
     bool FExists = false;
     bool FChecked = false;
-    int FSelectedService = -1;
     QStringList FReloads;
 
     QTabWidget *FTabs = nullptr;
@@ -140,9 +141,9 @@ private:
     QTreeWidget *FEvents = nullptr;
     TScaleLegalPanel *FLegal = nullptr;
     TFilesPanel *FFiles = nullptr;
-    QPlainTextEdit *FAssembly = nullptr;
-    QPlainTextEdit *FService = nullptr;
-    QPlainTextEdit *FProduction = nullptr;
+    TScaleAssemblyPanel *FAssembly = nullptr;
+    TScaleServicePanel *FService = nullptr;
+    TScaleProductionPanel *FProduction = nullptr;
     QStatusBar *FStatus = nullptr;
     QLabel *FStatusDate = nullptr;
     QLabel *FStatusAuthor = nullptr;

@@ -743,5 +743,209 @@
         <source>Rodzaj wagi</source>
         <translation>Kind of scale</translation>
     </message>
+    <message id="TFormScaleServiceDetail.Date">
+        <source>Data serwisu:</source>
+        <translation>Service date:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.ServiceType">
+        <source>Typ serwisu:</source>
+        <translation>Service type:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Date">
+        <source>Data montażu:</source>
+        <translation>Installation date:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.GroundDate">
+        <source>Data przyg. podłoża:</source>
+        <translation>Ground prepared on:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.DateStart">
+        <source>Data rozpoczęcia:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.DateEnd">
+        <source>Data zakończenia:</source>
+        <translation>Completion date:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Colour">
+        <source>Kolor farby:</source>
+        <translation>Paint colour:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TScaleServicePanel.Add">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TScaleServicePanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TScaleServicePanel.Delete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TScaleServicePanel.Print">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TScaleServicePanel.Group">
+        <source>Serwis</source>
+        <translation>Service</translation>
+    </message>
+    <message id="TScaleServicePanel.ServiceType">
+        <source>Typ serwisu:</source>
+        <translation>Service type:</translation>
+    </message>
+    <message id="TScaleServicePanel.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TScaleServicePanel.Date">
+        <source>Data serwisu:</source>
+        <translation>Service date:</translation>
+    </message>
+    <message id="TScaleServicePanel.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TScaleServicePanel.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Add">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Delete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Print">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Group">
+        <source>Montaż</source>
+        <translation>Installation</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Date">
+        <source>Data montażu:</source>
+        <translation>Installation date:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.GroundDate">
+        <source>Data przyg. podłoża:</source>
+        <translation>Ground prepared on:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="TScaleProductionPanel.Add">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TScaleProductionPanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TScaleProductionPanel.Delete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TScaleProductionPanel.Print">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TScaleProductionPanel.Group">
+        <source>Produkcja</source>
+        <translation>Manufacture</translation>
+    </message>
+    <message id="TScaleProductionPanel.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message id="TScaleProductionPanel.DateStart">
+        <source>Data rozpoczęcia:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message id="TScaleProductionPanel.DateEnd">
+        <source>Data zakończenia:</source>
+        <translation>Completion date:</translation>
+    </message>
+    <message id="TScaleProductionPanel.Colour">
+        <source>Kolor farby:</source>
+        <translation>Paint colour:</translation>
+    </message>
+    <message id="TScaleProductionPanel.Note">
+        <source>Opis:</source>
+        <translation>Description:</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,209 @@
         <source>Rodzaj wagi</source>
         <translation>Rodzaj wagi</translation>
     </message>
+    <message id="TFormScaleServiceDetail.Date">
+        <source>Data serwisu:</source>
+        <translation>Data serwisu:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.ServiceType">
+        <source>Typ serwisu:</source>
+        <translation>Typ serwisu:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormScaleServiceDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Date">
+        <source>Data montażu:</source>
+        <translation>Data montażu:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.GroundDate">
+        <source>Data przyg. podłoża:</source>
+        <translation>Data przyg. podłoża:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormScaleAssemblyDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.DateStart">
+        <source>Data rozpoczęcia:</source>
+        <translation>Data rozpoczęcia:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.DateEnd">
+        <source>Data zakończenia:</source>
+        <translation>Data zakończenia:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Colour">
+        <source>Kolor farby:</source>
+        <translation>Kolor farby:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="TFormScaleProductionDetail.Cancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TScaleServicePanel.Add">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TScaleServicePanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TScaleServicePanel.Delete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TScaleServicePanel.Print">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TScaleServicePanel.Group">
+        <source>Serwis</source>
+        <translation>Serwis</translation>
+    </message>
+    <message id="TScaleServicePanel.ServiceType">
+        <source>Typ serwisu:</source>
+        <translation>Typ serwisu:</translation>
+    </message>
+    <message id="TScaleServicePanel.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TScaleServicePanel.Date">
+        <source>Data serwisu:</source>
+        <translation>Data serwisu:</translation>
+    </message>
+    <message id="TScaleServicePanel.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TScaleServicePanel.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Add">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Delete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Print">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Group">
+        <source>Montaż</source>
+        <translation>Montaż</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Date">
+        <source>Data montażu:</source>
+        <translation>Data montażu:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.GroundDate">
+        <source>Data przyg. podłoża:</source>
+        <translation>Data przyg. podłoża:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Status">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TScaleAssemblyPanel.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message id="TScaleProductionPanel.Add">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TScaleProductionPanel.Edit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TScaleProductionPanel.Delete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TScaleProductionPanel.Print">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TScaleProductionPanel.Group">
+        <source>Produkcja</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message id="TScaleProductionPanel.OrderNumber">
+        <source>Numer zlecenia:</source>
+        <translation>Numer zlecenia:</translation>
+    </message>
+    <message id="TScaleProductionPanel.DateStart">
+        <source>Data rozpoczęcia:</source>
+        <translation>Data rozpoczęcia:</translation>
+    </message>
+    <message id="TScaleProductionPanel.DateEnd">
+        <source>Data zakończenia:</source>
+        <translation>Data zakończenia:</translation>
+    </message>
+    <message id="TScaleProductionPanel.Colour">
+        <source>Kolor farby:</source>
+        <translation>Kolor farby:</translation>
+    </message>
+    <message id="TScaleProductionPanel.Note">
+        <source>Opis:</source>
+        <translation>Opis:</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,214 @@
+#include "frmScaleEventRecordDetail.h"
+
+#include "frmAppMessages.h"
+#include "modEventManager.h"
+#include "modScale.h"
+#include "zorEventCombos.h"
+#include "zorInputBehaviour.h"
+#include "zorNotify.h"
+#include "zorResources.h"
+#include "zorScaleCommands.h"
+#include "zorScalePeopleList.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TFormScaleEventRecordDetail::TFormScaleEventRecordDetail(TScale &scale, TEventManager &events, const TUser &user,
+                                                         QObject *receiver, QWidget *parent)
+    : QDialog(parent), FScale(scale), FEvents(events), FUser(user), FReceiver(receiver)
+{
+    setModal(true);
+    setMinimumSize(520, 520);
+
+    FStatus = new QComboBox(this);
+    FStatus->setObjectName(QStringLiteral("CmbBoxStatus"));
+    FStatusButton = PickButton("BtnStatus");
+    // Wired to the event status list in choosing mode once that window
+    // exists; until then the combo alone chooses the status.
+    FStatusButton->setEnabled(false);
+    FOrder = new QLineEdit(this);
+    FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
+    FOrder->setMaxLength(OrderNumberLength);
+    FNote = new QPlainTextEdit(this);
+    FNote->setObjectName(QStringLiteral("ReNote"));
+    FNote->setTabChangesFocus(true);
+    // The note takes new lines; it only shares the focus colour of the edits.
+    FNote->setStyleSheet(
+        QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
+    // The people are chosen from the user list in choosing mode once that
+    // window exists (TScalePeopleList::SetChooser); until then the add
+    // button stays disabled.
+    FPeople = new TScalePeopleList(this);
+    FPeople->setObjectName(QStringLiteral("People"));
+    FLabelStatus = new QLabel(this);
+    FLabelNote = new QLabel(this);
+    FLabelOrder = new QLabel(this);
+    FLabelStatus->setBuddy(FStatus);
+    FLabelNote->setBuddy(FNote);
+    FLabelOrder->setBuddy(FOrder);
+
+    FOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    FOk->setObjectName(QStringLiteral("BtnOk"));
+    FCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
+    FCancel->setObjectName(QStringLiteral("BtnCancel"));
+    FOk->setAutoDefault(true);
+    FCancel->setAutoDefault(true);
+
+    FGrid = new QGridLayout;
+    FGrid->setColumnStretch(1, 1);
+}
+
+TFormScaleEventRecordDetail::~TFormScaleEventRecordDetail() = default;
+
+QPushButton *TFormScaleEventRecordDetail::PickButton(const char *name)
+{
+    auto *b = new QPushButton(QStringLiteral("..."), this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    return b;
+}
+
+QString TFormScaleEventRecordDetail::Text(const char *key) const
+{
+    return zorTr((objectName().toLatin1() + '.' + key).constData());
+}
+
+void TFormScaleEventRecordDetail::AddRow(QLabel *label, QWidget *field)
+{
+    FGrid->addWidget(label, FRow, 0);
+    FGrid->addWidget(field, FRow++, 1);
+}
+
+void TFormScaleEventRecordDetail::AddRow(QLabel *label, QLayout *field)
+{
+    FGrid->addWidget(label, FRow, 0);
+    FGrid->addLayout(field, FRow++, 1);
+}
+
+void TFormScaleEventRecordDetail::AddStatusRow()
+{
+    auto *status = new QHBoxLayout;
+    status->addWidget(FStatus, 1);
+    status->addWidget(FStatusButton);
+    AddRow(FLabelStatus, status);
+}
+
+void TFormScaleEventRecordDetail::Finish(const TScaleEventRecord *record, const QList<QWidget *> &fieldsBefore,
+                                         const QList<QWidget *> &fieldsAfter)
+{
+    AddRow(FLabelOrder, FOrder);
+    FGrid->addWidget(FLabelNote, FRow, 0, Qt::AlignTop);
+    FGrid->addWidget(FNote, FRow++, 1);
+    FGrid->addWidget(FPeople, FRow, 0, 1, 2);
+    FGrid->setRowStretch(FRow - 1, 3);
+    FGrid->setRowStretch(FRow, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(FOk);
+    buttons->addWidget(FCancel);
+    auto *l = new QVBoxLayout(this);
+    l->addLayout(FGrid, 1);
+    l->addLayout(buttons);
+
+    // Enter moves through the fields; from the order number to the note.
+    QList<QWidget *> fields = fieldsBefore;
+    fields << FStatus << fieldsAfter << FOrder;
+    TInputBehaviour::Install(this, fields, FOk, FCancel)->SetNext(FOrder, FNote);
+
+    if (record) {
+        FRecordId = record->Id;
+        FRecordEventId = record->EventId;
+        FillStatuses(record->StatusId);
+        FNote->setPlainText(record->Note);
+        FOrder->setText(record->OrderNumber);
+        FPeople->SetUsers(record->Users);
+        FReadOnly = !zorScaleCommands::MayChangeRecord(FUser.UserType, FUser.Id, record->AuthorId);
+    } else {
+        FillStatuses(0);
+        FPeople->AddUser(FUser);
+    }
+    if (FReadOnly) {
+        FOk->setEnabled(false);
+        FOk->hide();
+    }
+    connect(FOk, &QPushButton::clicked, this, &TFormScaleEventRecordDetail::OkClick);
+    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Retranslate();
+}
+
+void TFormScaleEventRecordDetail::Retranslate()
+{
+    QString caption = Caption();
+    if (FReadOnly)
+        caption = zorFormat(strtxtEventDetail_021, caption);
+    setWindowTitle(caption);
+    FLabelStatus->setText(Text("Status"));
+    FLabelNote->setText(Text("Note"));
+    FLabelOrder->setText(Text("OrderNumber"));
+    FOk->setText(Text("Ok"));
+    FCancel->setText(Text("Cancel"));
+    RetranslateFields();
+}
+
+void TFormScaleEventRecordDetail::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && FGrid && FRow > 0)
+        Retranslate();
+    QDialog::changeEvent(e);
+}
+
+void TFormScaleEventRecordDetail::FillStatuses(qint32 wantedId)
+{
+    zorEventCombos::LoadEventStatuses(FEvents, FStatus, wantedId);
+    FStatuses = FEvents.EventStatuses();
+}
+
+qint32 TFormScaleEventRecordDetail::SelectedStatusId() const
+{
+    const int i = FStatus->currentIndex();
+    return i >= 0 && i < FStatuses.size() ? FStatuses[i].Id : 0;
+}
+
+void TFormScaleEventRecordDetail::OkClick()
+{
+    if (!FOk->isEnabled())
+        return;
+    if (FStatus->currentIndex() < 0) {
+        ShowWarningMessage(strtxtEventDetail_003);
+        SafeSetFocus(FStatus);
+        return;
+    }
+    if (!CheckFields())
+        return;
+    const QString note = FNote->toPlainText().trimmed();
+    if (note.size() >= NoteLength) {
+        ShowWarningMessage(strtxt_NoteTooLong);
+        SafeSetFocus(FNote);
+        return;
+    }
+    const qint32 statusId = SelectedStatusId();
+    if (statusId <= 0 || !MaySave())
+        return;
+    const TOutcome saved = Save(statusId, FOrder->text().trimmed(), note, FPeople->UserIds());
+    if (!saved) {
+        // The window stays open with what was typed; the cause is in the log.
+        ShowErrorMessage(strtxt_SaveFailed);
+        return;
+    }
+    FSavedId = saved.Id;
+    FSavedEventId = FScale.LastEventId;
+    if (FRecordId > 0)
+        zorPostMessage(FReceiver, WM_RECORD_CHANGED, enEvent, FRecordEventId > 0 ? FRecordEventId : FSavedEventId);
+    else
+        zorPostMessage(FReceiver, WM_RECORD_ADDED, enEvent, FSavedEventId);
+    accept();
+}
