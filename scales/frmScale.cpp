@@ -111,7 +111,7 @@ void TFormScale::Build()
         new TScaleAssemblyPanel(*FScale, *FContext.Scales, *FContext.Events, FContext.User, FContext.Receiver, this);
     FService =
         new TScaleServicePanel(*FScale, *FContext.Scales, *FContext.Events, FContext.User, FContext.Receiver, this);
-    FProduction = new TScaleProductionPanel(*FScale, *FContext.Scales, FContext.User, this);
+    FProduction = new TScaleProductionPanel(*FScale, *FContext.Scales, FContext.User, FContext.Receiver, this);
     FTabs->addTab(FAssembly, QString());
     FTabs->addTab(FService, QString());
     FTabs->addTab(FProduction, QString());

@@ -4,6 +4,7 @@
 #include "modEventManager.h"
 #include "modScale.h"
 #include "zorEventCombos.h"
+#include "zorEventDictActions.h"
 #include "zorInputBehaviour.h"
 #include "zorNotify.h"
 #include "zorResources.h"
@@ -31,9 +32,6 @@ TFormScaleEventRecordDetail::TFormScaleEventRecordDetail(TScale &scale, TEventMa
     FStatus = new QComboBox(this);
     FStatus->setObjectName(QStringLiteral("CmbBoxStatus"));
     FStatusButton = PickButton("BtnStatus");
-    // Wired to the event status list in choosing mode once that window
-    // exists; until then the combo alone chooses the status.
-    FStatusButton->setEnabled(false);
     FOrder = new QLineEdit(this);
     FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
     FOrder->setMaxLength(OrderNumberLength);
@@ -142,6 +140,7 @@ void TFormScaleEventRecordDetail::Finish(const TScaleEventRecord *record, const 
     }
     connect(FOk, &QPushButton::clicked, this, &TFormScaleEventRecordDetail::OkClick);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FStatusButton, &QPushButton::clicked, this, &TFormScaleEventRecordDetail::PickStatus);
     Retranslate();
 }
 
@@ -176,6 +175,14 @@ qint32 TFormScaleEventRecordDetail::SelectedStatusId() const
 {
     const int i = FStatus->currentIndex();
     return i >= 0 && i < FStatuses.size() ? FStatuses[i].Id : 0;
+}
+
+void TFormScaleEventRecordDetail::PickStatus()
+{
+    const qint32 previous = SelectedStatusId();
+    // OK selects the chosen status; any other close keeps the previous one.
+    const bool chosen = ShowEventStatusList(false, previous, &FEvents, FReceiver, this);
+    FillStatuses(chosen ? FEvents.LastSavedStatusId : previous);
 }
 
 void TFormScaleEventRecordDetail::OkClick()

@@ -52,6 +52,8 @@ public:
 
 public Q_SLOTS:
     void OkClick();
+    // The event status list in choosing mode.
+    void PickStatus();
 
 protected:
     // user: the logged-in user, the author of what is saved. receiver: the

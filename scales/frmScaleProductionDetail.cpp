@@ -6,6 +6,7 @@
 #include "zorClock.h"
 #include "zorInputBehaviour.h"
 #include "zorResources.h"
+#include "zorScaleDictActions.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,21 +35,21 @@ TFormScaleProductionDetail *TFormScaleProductionDetail::Current()
     return CurrentDetail();
 }
 
-bool TFormScaleProductionDetail::ShowModal(TScale &scale, TScaleManager &manager, const TUser &user, bool existing,
-                                           QWidget *parent)
+bool TFormScaleProductionDetail::ShowModal(TScale &scale, TScaleManager &manager, const TUser &user, QObject *receiver,
+                                           bool existing, QWidget *parent)
 {
     if (TFormScaleProductionDetail *open = Current()) {
         open->raise();
         open->activateWindow();
         return false;
     }
-    TFormScaleProductionDetail w(scale, manager, user, existing, parent);
+    TFormScaleProductionDetail w(scale, manager, user, receiver, existing, parent);
     return w.exec() == QDialog::Accepted;
 }
 
 TFormScaleProductionDetail::TFormScaleProductionDetail(TScale &scale, TScaleManager &manager, const TUser &user,
-                                                       bool existing, QWidget *parent)
-    : QDialog(parent), FScale(scale), FManager(manager), FUser(user)
+                                                       QObject *receiver, bool existing, QWidget *parent)
+    : QDialog(parent), FScale(scale), FManager(manager), FUser(user), FReceiver(receiver)
 {
     CurrentDetail() = this;
     setObjectName(QStringLiteral("TFormScaleProductionDetail"));
@@ -73,9 +74,6 @@ TFormScaleProductionDetail::TFormScaleProductionDetail(TScale &scale, TScaleMana
     FColourButton->setObjectName(QStringLiteral("BtnColor"));
     FColourButton->setAutoDefault(false);
     FColourButton->setFixedWidth(FColourButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-    // Wired to the colour list in choosing mode once that window exists;
-    // until then the combo alone chooses the colour.
-    FColourButton->setEnabled(false);
     FNote = new QPlainTextEdit(this);
     FNote->setObjectName(QStringLiteral("ReNote"));
     FNote->setTabChangesFocus(true);
@@ -207,7 +205,10 @@ QDateTime TFormScaleProductionDetail::DateEnd() const
 
 void TFormScaleProductionDetail::PickColour()
 {
-    // Wired to the colour list when it lands.
+    const qint32 previous = SelectedColourId();
+    // OK selects the chosen (or newly added) colour; any other close keeps the previous one.
+    const bool chosen = ShowColorList(false, previous, &FManager, FReceiver, this);
+    FillColours(chosen ? FManager.LastScaleColourId : previous);
 }
 
 void TFormScaleProductionDetail::OkClick()

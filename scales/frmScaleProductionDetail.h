@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QDateEdit;
@@ -25,15 +26,17 @@ public:
     static constexpr int NoteLength = 2500;
     static constexpr int OrderNumberLength = 255;
 
-    // existing: the scale's loaded production order is edited; else a new one.
-    TFormScaleProductionDetail(TScale &scale, TScaleManager &manager, const TUser &user, bool existing,
-                               QWidget *parent = nullptr);
+    // existing: the scale's loaded production order is edited; else a new
+    // one. receiver: the main window, told about colours added in the colour
+    // list (the order itself is announced to nobody).
+    TFormScaleProductionDetail(TScale &scale, TScaleManager &manager, const TUser &user, QObject *receiver,
+                               bool existing, QWidget *parent = nullptr);
     ~TFormScaleProductionDetail() override;
 
     static TFormScaleProductionDetail *Current();
     // Opens the window modally unless one is open (that one is brought
     // forward). True when it was closed with OK.
-    static bool ShowModal(TScale &scale, TScaleManager &manager, const TUser &user, bool existing,
+    static bool ShowModal(TScale &scale, TScaleManager &manager, const TUser &user, QObject *receiver, bool existing,
                           QWidget *parent = nullptr);
 
     qint32 RecordId() const { return FRecordId; }
@@ -67,6 +70,7 @@ private:
     TScale &FScale;
     TScaleManager &FManager;
     TUser FUser;
+    QPointer<QObject> FReceiver;
     qint32 FRecordId = 0;
     qint32 FSavedId = 0;
     QTime FStartTime; // the dates' times of day: the fields show dates only

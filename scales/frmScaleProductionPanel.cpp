@@ -24,8 +24,9 @@ namespace {
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 } // namespace
 
-TScaleProductionPanel::TScaleProductionPanel(TScale &scale, TScaleManager &manager, const TUser &user, QWidget *parent)
-    : QWidget(parent), FScale(scale), FManager(manager), FUser(user)
+TScaleProductionPanel::TScaleProductionPanel(TScale &scale, TScaleManager &manager, const TUser &user,
+                                             QObject *receiver, QWidget *parent)
+    : QWidget(parent), FScale(scale), FManager(manager), FUser(user), FReceiver(receiver)
 {
     setObjectName(QStringLiteral("TScaleProductionPanel"));
 
@@ -133,7 +134,7 @@ void TScaleProductionPanel::AddClick()
     // A scale has one production order at most.
     if (FScale.Production)
         return;
-    if (TFormScaleProductionDetail::ShowModal(FScale, FManager, FUser, false, this))
+    if (TFormScaleProductionDetail::ShowModal(FScale, FManager, FUser, FReceiver, false, this))
         Reload();
 }
 
@@ -141,7 +142,7 @@ void TScaleProductionPanel::EditClick()
 {
     if (!FScale.Production)
         return;
-    if (TFormScaleProductionDetail::ShowModal(FScale, FManager, FUser, true, this))
+    if (TFormScaleProductionDetail::ShowModal(FScale, FManager, FUser, FReceiver, true, this))
         Reload();
 }
 

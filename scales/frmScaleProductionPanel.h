@@ -6,6 +6,7 @@
 
 #include "zorUser.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -19,7 +20,9 @@ class TScaleManager;
 class TScaleProductionPanel : public QWidget {
     Q_OBJECT
 public:
-    TScaleProductionPanel(TScale &scale, TScaleManager &manager, const TUser &user, QWidget *parent = nullptr);
+    // receiver: the main window, told about colours added while choosing one.
+    TScaleProductionPanel(TScale &scale, TScaleManager &manager, const TUser &user, QObject *receiver,
+                          QWidget *parent = nullptr);
 
     // Reads the scale's production order again and shows it; false when
     // the read failed (the tab is then empty).
@@ -58,6 +61,7 @@ private:
     TScale &FScale;
     TScaleManager &FManager;
     TUser FUser;
+    QPointer<QObject> FReceiver;
 
     QToolBar *FBar = nullptr;
     QAction *FActAdd = nullptr;

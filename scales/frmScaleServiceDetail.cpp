@@ -5,6 +5,7 @@
 #include "modScaleManager.h"
 #include "zorClock.h"
 #include "zorResources.h"
+#include "zorScaleDictActions.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -62,9 +63,6 @@ TFormScaleServiceDetail::TFormScaleServiceDetail(TScale &scale, TScaleManager &m
     FType = new QComboBox(this);
     FType->setObjectName(QStringLiteral("CmbBoxType"));
     FTypeButton = PickButton("BtnServiceType");
-    // Wired to the service type list in choosing mode once that window
-    // exists; until then the combo alone chooses the type.
-    FTypeButton->setEnabled(false);
     FLabelDate = new QLabel(this);
     FLabelType = new QLabel(this);
     FLabelDate->setBuddy(FDate);
@@ -129,7 +127,10 @@ QDateTime TFormScaleServiceDetail::ServiceDate() const
 
 void TFormScaleServiceDetail::PickServiceType()
 {
-    // Wired to the service type list when it lands.
+    const qint32 previous = SelectedTypeId();
+    // OK selects the chosen (or newly added) type; any other close keeps the previous one.
+    const bool chosen = ShowServiceTypeList(false, previous, &FManager, FReceiver, this);
+    FillTypes(chosen ? FManager.LastServiceTypeId : previous);
 }
 
 bool TFormScaleServiceDetail::CheckFields()

@@ -5,6 +5,7 @@
 // deleted elsewhere, the tabs' enabling, adding, deleting and selecting.
 
 #include "dictWindowDriver.h"
+#include "frmDictList.h"
 #include "frmScale.h"
 #include "frmScaleAssemblyDetail.h"
 #include "frmScaleAssemblyPanel.h"
@@ -20,6 +21,7 @@
 #include "modScaleManager.h"
 #include "modScaleModule.h"
 #include "zorClock.h"
+#include "zorDictListModel.h"
 #include "zorNotify.h"
 #include "zorReportPreview.h"
 #include "zorResources.h"
@@ -36,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -208,14 +211,12 @@ private Q_SLOTS:
         const zorClock::TFixedScope clock(Clock);
         TScale scale(*FModule, NewScale());
         if (kind == Production) {
-            TFormScaleProductionDetail d(scale, *FManager, Jan, false);
+            TFormScaleProductionDetail d(scale, *FManager, Jan, &FLog, false);
             QCOMPARE(d.windowTitle(), strtxtScaleDetail_099);
             QCOMPARE(d.DateStart(), Clock);
             QCOMPARE(d.DateEnd(), Clock);
             QCOMPARE(d.ComboColour()->currentText(), QStringLiteral("RAL 5015"));
             QCOMPARE(d.EditOrderNumber()->maxLength(), 255);
-            // The colour list is wired when it lands.
-            QVERIFY(!d.ButtonColour()->isEnabled());
             return;
         }
         std::unique_ptr<TFormScaleEventRecordDetail> d;
@@ -225,7 +226,6 @@ private Q_SLOTS:
             QCOMPARE(s->ServiceDate(), Clock);
             QCOMPARE(s->TimeService()->text(), QStringLiteral("10:15"));
             QCOMPARE(s->ComboType()->currentText(), QStringLiteral("Naprawa"));
-            QVERIFY(!s->ButtonType()->isEnabled());
             d.reset(s);
         } else {
             auto *a = new TFormScaleAssemblyDetail(scale, *FEvents, Jan, &FLog, false);
@@ -235,10 +235,64 @@ private Q_SLOTS:
             d.reset(a);
         }
         QCOMPARE(d->ComboStatus()->currentIndex(), 0);
-        QVERIFY(!d->ButtonStatus()->isEnabled());
         QCOMPARE(d->People()->UserIds(), QList<qint32>{UserJan});
         QCOMPARE(d->EditOrderNumber()->maxLength(), 255);
         QVERIFY(!d->IsReadOnly() && !d->ButtonOk()->isHidden());
+    }
+
+    void pickersRefillTheirCombos_data()
+    {
+        QTest::addColumn<int>("picker"); // 0 service type, 1 colour, 2 status of a service
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("service type chosen") << 0 << true;
+        QTest::newRow("service type list cancelled") << 0 << false;
+        QTest::newRow("colour chosen") << 1 << true;
+        QTest::newRow("colour list cancelled") << 1 << false;
+        QTest::newRow("status chosen") << 2 << true;
+        QTest::newRow("status list cancelled") << 2 << false;
+    }
+    void pickersRefillTheirCombos()
+    {
+        QFETCH(int, picker);
+        QFETCH(bool, chosen);
+        TScale scale(*FModule, NewScale());
+        std::unique_ptr<QDialog> d;
+        QPushButton *button = nullptr;
+        QComboBox *combo = nullptr;
+        if (picker == 1) {
+            auto *p = new TFormScaleProductionDetail(scale, *FManager, Jan, &FLog, false);
+            button = p->ButtonColour();
+            combo = p->ComboColour();
+            d.reset(p);
+        } else {
+            auto *s = new TFormScaleServiceDetail(scale, *FManager, *FEvents, Jan, &FLog);
+            button = picker == 0 ? s->ButtonType() : s->ButtonStatus();
+            combo = picker == 0 ? s->ComboType() : s->ComboStatus();
+            d.reset(s);
+        }
+        QVERIFY(button->isEnabled());
+        QCOMPARE(combo->currentIndex(), 0);
+        const QString first = combo->currentText();
+        const QString second = combo->itemText(1);
+        QVERIFY(!second.isEmpty());
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *list = qobject_cast<TFormDictList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QVERIFY(!list->IsBrowsing());
+            const QModelIndex current = list->Grid()->currentIndex();
+            shown = list->Model()->data(list->Model()->index(current.row(), 0)).toString();
+            for (int row = 0; row < list->Model()->rowCount(); ++row) {
+                if (list->Model()->data(list->Model()->index(row, 0)).toString() == second)
+                    list->Grid()->setCurrentIndex(list->Model()->index(row, 0));
+            }
+            (chosen ? list->ActOk() : list->ActCancel())->trigger();
+        });
+        button->click();
+        // The list opens on the entry shown; the combo is filled again.
+        QCOMPARE(shown, first);
+        QCOMPARE(combo->currentText(), chosen ? second : first);
+        FLog.Take();
     }
 
     void installationDays_data()
@@ -309,7 +363,7 @@ private Q_SLOTS:
         QFETCH(QString, focused);
         const zorClock::TFixedScope clock(Clock);
         TScale scale(*FModule, NewScale());
-        TFormScaleProductionDetail d(scale, *FManager, Jan, false);
+        TFormScaleProductionDetail d(scale, *FManager, Jan, &FLog, false);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         if (!colour)
@@ -514,7 +568,7 @@ private Q_SLOTS:
         std::unique_ptr<QDialog> d;
         QPushButton *ok = nullptr;
         if (kind == Production) {
-            auto *p = new TFormScaleProductionDetail(scale, *FManager, Jan, false);
+            auto *p = new TFormScaleProductionDetail(scale, *FManager, Jan, &FLog, false);
             ok = p->ButtonOk();
             d.reset(p);
         } else {
