@@ -1,7 +1,7 @@
 // Developer tool, not a test: renders the scale windows with data to PNG
 // files for review, in both languages: the scale list, the scale detail
-// (a new scale of a customer and an existing scale) and the scale window on
-// its data, legal, files and events tabs.
+// (a new scale of a customer and an existing scale), the scale window on
+// each of its tabs, and the service, installation and production windows.
 // Run it on the offscreen platform or under Xvfb.
 //   tremola-screens-scales OUTPUT_FOLDER
 
@@ -9,8 +9,12 @@
 #include "fbError.h"
 #include "frmAppMessages.h"
 #include "frmScale.h"
+#include "frmScaleAssemblyDetail.h"
 #include "frmScaleDetail.h"
 #include "frmScaleList.h"
+#include "frmScaleProductionDetail.h"
+#include "frmScaleServiceDetail.h"
+#include "frmScaleServicePanel.h"
 #include "modCustomerManager.h"
 #include "modEventManager.h"
 #include "modFileManager.h"
@@ -115,6 +119,23 @@ int main(int argc, char *argv[])
                                    QString::fromUtf8("Plomby nałożone, cechy legalizacyjne na tabliczce."),
                                    QDateTime(QDate(2027, 1, 31), QTime(23, 59)),
                                    QDateTime(QDate(2026, 1, 22), QTime(8, 30)), UserAnna, zorEventStatus::ToDo);
+            scale.SaveService(0, zorEventStatus::Finished, QStringLiteral("ZS/3/2025"),
+                              QString::fromUtf8("Wymiana przewodu czujnika nr 3, kalibracja."), {UserAnna, UserJan},
+                              QDateTime(QDate(2025, 6, 2), QTime(9, 30)), UserAnna, 11);
+            scale.SaveService(0, zorEventStatus::ToDo, QStringLiteral("ZS/8/2026"),
+                              QString::fromUtf8("Przegląd okresowy przed legalizacją."), {UserJan},
+                              QDateTime(QDate(2026, 1, 15), QTime(13, 0)), UserJan, 11);
+            const qint32 lastService = scale.LastServiceId;
+            scale.SaveAssembly(0, zorEventStatus::Finished, QStringLiteral("ZM/2/2021"),
+                               QString::fromUtf8("Fundament wylany, najazdy betonowe."), {UserAnna, UserJan},
+                               QDateTime(QDate(2021, 3, 29), QTime(7, 0)), QDateTime(QDate(2021, 4, 8), QTime(8, 0)),
+                               UserJan);
+            scale.SaveProduction(
+                0, 11, QStringLiteral("ZP/17/2021"), QString::fromUtf8("Pomost ocynkowany, lakier proszkowy."),
+                QDateTime(QDate(2021, 3, 26), QTime(15, 0)), QDateTime(QDate(2021, 3, 1), QTime(7, 0)), UserJan);
+            scale.LoadServices();
+            scale.LoadAssembly();
+            scale.LoadProduction();
             const struct {
                 const char *Name;
                 QByteArray Bytes;
@@ -164,11 +185,28 @@ int main(int argc, char *argv[])
                 {
                     TFormScale w(context, Scale);
                     w.resize(980, 620);
-                    const char *tabs[] = {"data", "legal", "files", "events"};
-                    for (int t = 0; t < 4; ++t) {
+                    w.ServicePanel()->SelectService(lastService);
+                    const char *tabs[] = {"data", "legal", "files", "events", "installation", "service", "production"};
+                    for (int t = 0; t < 7; ++t) {
                         w.Tabs()->setCurrentIndex(t);
                         Save(&w, out + QStringLiteral("/scale-window-%1-%2.png").arg(QLatin1String(tabs[t]), suffix));
                     }
+                }
+                {
+                    TFormScaleServiceDetail d(scale, scales, events, context.User, nullptr, lastService);
+                    Save(&d, out + QStringLiteral("/service-detail-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleAssemblyDetail d(scale, events, context.User, nullptr, true);
+                    Save(&d, out + QStringLiteral("/installation-detail-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleProductionDetail d(scale, scales, context.User, nullptr, true);
+                    Save(&d, out + QStringLiteral("/production-detail-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleServiceDetail d(scale, scales, events, context.User, nullptr, 0);
+                    Save(&d, out + QStringLiteral("/service-detail-new-%1.png").arg(suffix));
                 }
             }
         }
