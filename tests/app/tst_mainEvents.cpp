@@ -21,6 +21,7 @@
 #include "fbTransaction.h"
 #include "frmAppMessages.h"
 #include "zorDbTool.h"
+#include "zorEventWindows.h"
 #include "zorNotify.h"
 #include "zorTestEnv.h"
 #include "zorUser.h"
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -173,6 +175,10 @@ private Q_SLOTS:
         QCOMPARE(main.MdiArea()->activeSubWindow(), opened);
         QCOMPARE(OpenEventWindows(main), QList<qint32>{id});
         QCOMPARE(main.MdiArea()->subWindowList().size(), 4);
+        // Through the installed opener, on the files tab.
+        zorEventWindows::OpenEventWindow(id, true);
+        QCOMPARE(EventWindow(main, id)->Tabs()->currentIndex(), int(TFormEvent::TabFiles));
+        QCOMPARE(OpenEventWindows(main), QList<qint32>{id});
         // An event deleted meanwhile opens no window.
         QVERIFY(!main.OpenEventWindow(99999999));
         QVERIFY(zorMessageSeam::Shown().isEmpty());

@@ -452,10 +452,15 @@ private Q_SLOTS:
     }
 
     // A double click on a scale opens the scale window through its opener;
-    // parties and users open nothing yet; a limited-access user's double
-    // click on a user does nothing.
-    void doubleClickOpensTheScale()
+    // parties and users open nothing yet. Edit opens the edit window for
+    // this event in the main window's mode.
+    void doubleClickOpensTheScaleEditOpensTheEditor()
     {
+        QList<QPair<int, qint32>> edited;
+        zorEventWindows::SetEditor([&](int mode, qint32 id) {
+            edited << qMakePair(mode, id);
+            return false;
+        });
         QList<qint32> opened;
         zorScaleWindows::SetOpener([&](qint32 id, bool, qint32, qint32) { opened << id; });
         TFormEvent w(Context(), FEvent);
@@ -465,6 +470,9 @@ private Q_SLOTS:
         QTreeWidget *customers = w.List(TFormEvent::ListCustomers);
         Q_EMIT customers->itemDoubleClicked(customers->topLevelItem(0), 0);
         QCOMPARE(opened, QList<qint32>{11});
+        w.ActEdit()->trigger();
+        QCOMPARE(edited, (QList<QPair<int, qint32>>{{int(zorEventEditMode::FromMain), FEvent}}));
+        zorEventWindows::SetEditor({});
         zorScaleWindows::SetOpener({});
         QVERIFY(TakeMessages().isEmpty());
     }
