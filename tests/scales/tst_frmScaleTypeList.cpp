@@ -243,6 +243,86 @@ private Q_SLOTS:
         QCOMPARE(edit->Title, zorFormat(strtxtScaleDetail_057, QStringLiteral("PUE")));
     }
 
+    // A type or kind deleted after the confirmation leaves its grid and is
+    // announced; one in use stays with the refusal naming it.
+    void typesAndKindsAreDeleted_data()
+    {
+        QTest::addColumn<bool>("kind");
+        QTest::addColumn<qint32>("id"); // 0: a row added for the case
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("type just added") << false << 0 << true;
+        QTest::newRow("kind just added") << true << 0 << true;
+        QTest::newRow("type with a kind in use") << false << TypeWpt << false;
+        QTest::newRow("kind in use") << true << qint32(11) << false;
+    }
+    void typesAndKindsAreDeleted()
+    {
+        QFETCH(bool, kind);
+        QFETCH(qint32, id);
+        QFETCH(bool, deleted);
+        const char *table = kind ? "WAGI_RODZAJE" : "WAGI_TYPY";
+        const auto count = [&](qint32 rowId) {
+            return FDb->Int(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(QLatin1String(table)).arg(rowId));
+        };
+        qint32 typeId = kind ? 0 : id;
+        if (id == 0) {
+            typeId = FManager->SaveScaleType(0, ProducerEmpty, QStringLiteral("Do usunięcia")).Id;
+            QVERIFY(typeId > 100);
+            id = typeId;
+            if (kind) {
+                id = FManager->SaveScaleKind(0, typeId, QStringLiteral("Rodzaj do usunięcia")).Id;
+                QVERIFY(id > 100);
+            }
+        } else if (kind) {
+            typeId = FDb->Int(QStringLiteral("SELECT ID_TYP_WAGI FROM WAGI_RODZAJE WHERE ID = %1").arg(id));
+        }
+        const qint32 producer =
+            FDb->Int(QStringLiteral("SELECT ID_PRODUCENT FROM WAGI_TYPY WHERE ID = %1").arg(typeId));
+        const qint32 kindsOfType =
+            FDb->Int(QStringLiteral("SELECT COUNT(*) FROM WAGI_RODZAJE WHERE ID_TYP_WAGI = %1").arg(typeId));
+        auto w = Open(true, producer, typeId, kind ? id : 0);
+        QTableView *grid = kind ? w->GridKinds() : w->GridTypes();
+        TDictListModel *model = kind ? w->KindModel() : w->TypeModel();
+        QCOMPARE(kind ? w->CurrentKindId() : w->CurrentTypeId(), id);
+        const QString name = model->RowAt(grid->currentIndex().row())->Name;
+        const int rows = model->rowCount();
+        FLog.Take();
+        TakeMessages();
+
+        // Answered No: nothing happens.
+        (kind ? w->ActKindDelete() : w->ActTypeDelete())->trigger();
+        QCOMPARE(count(id), 1);
+        QCOMPARE(model->rowCount(), rows);
+        TakeMessages();
+
+        zorMessageSeam::AnswerNext(TMessageResult::Yes);
+        (kind ? w->ActKindDelete() : w->ActTypeDelete())->trigger();
+        const QString &confirm = kind ? strtxtScaleDetail_078 : strtxtScaleDetail_058;
+        const QString &refused = kind ? strtxtScaleDetail_079 : strtxtScaleDetail_059;
+        QCoreApplication::processEvents();
+        if (deleted) {
+            QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Question, zorFormat(confirm, name)}}));
+            QCOMPARE(count(id), 0);
+            QCOMPARE(model->rowCount(), rows - 1);
+            for (int r = 0; r < model->rowCount(); ++r)
+                QVERIFY(model->IdAt(r) != id);
+            QCOMPARE(FLog.Take(), (QList<TNotice>{{WM_RECORD_DELETED, kind ? enScaleKind : enScaleType, id}}));
+        } else {
+            QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Question, zorFormat(confirm, name)},
+                                                           {TMessageFace::Error, zorFormat(refused, name)}}));
+            QCOMPARE(count(id), 1);
+            // A refused type keeps every one of its kinds.
+            QCOMPARE(FDb->Int(QStringLiteral("SELECT COUNT(*) FROM WAGI_RODZAJE WHERE ID_TYP_WAGI = %1").arg(typeId)),
+                     kindsOfType);
+            QCOMPARE(model->rowCount(), rows);
+            QCOMPARE(kind ? w->CurrentKindId() : w->CurrentTypeId(), id);
+            QVERIFY(FLog.Take().isEmpty());
+        }
+        if (deleted && kind)
+            FManager->DeleteScaleType(typeId);
+    }
+
     void typesAndKindsAreSearched()
     {
         auto w = Open(true, ProducerWag, TypeWpt, 0);
@@ -293,6 +373,59 @@ private Q_SLOTS:
         QCOMPARE(FManager->ChosenAttributes().size(), 1);
         QCOMPARE(FManager->ChosenAttributes()[0].Id, added);
         QCOMPARE(FManager->ChosenAttributes()[0].Name, QStringLiteral("Ekran \"LCD\" Ж"));
+    }
+
+    void attributesAreDeleted_data()
+    {
+        QTest::addColumn<QString>("name"); // a new one is added for the case
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("attribute just added") << QStringLiteral("Do usunięcia 'x'") << true;
+        QTest::newRow("attribute in use") << QStringLiteral("Drukarka") << false;
+    }
+    void attributesAreDeleted()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, deleted);
+        qint32 id = FDb->Int(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM ATRYBUTY WHERE NAZWA = '%1'")
+                                 .arg(QString(name).replace(u'\'', QStringLiteral("''"))));
+        if (id == 0) {
+            id = FManager->SaveScaleAttribute(0, name).Id;
+            QVERIFY(id > 100);
+        }
+        const auto count = [&] {
+            return FDb->Int(QStringLiteral("SELECT COUNT(*) FROM ATRYBUTY WHERE ID = %1").arg(id));
+        };
+        TFormScaleAttributeList w(FManager.get(), {11}, &FLog);
+        w.show();
+        const int lines = w.CheckList()->count();
+        for (int i = 0; i < lines; ++i)
+            if (w.CheckList()->item(i)->text() == name)
+                w.CheckList()->setCurrentRow(i);
+        QCOMPARE(w.CurrentId(), id);
+        FLog.Take();
+        TakeMessages();
+
+        zorMessageSeam::AnswerNext(TMessageResult::Yes);
+        w.ActDelete()->trigger();
+        QCoreApplication::processEvents();
+        if (deleted) {
+            QCOMPARE(TakeMessages(),
+                     (QList<TShownMessage>{{TMessageFace::Question, zorFormat(strtxtScaleDetail_071, name)}}));
+            QCOMPARE(count(), 0);
+            QCOMPARE(w.CheckList()->count(), lines - 1);
+            QVERIFY(w.CurrentId() != id);
+            QCOMPARE(FLog.Take(), (QList<TNotice>{{WM_RECORD_DELETED, enScaleAttribute, id}}));
+        } else {
+            QCOMPARE(TakeMessages(),
+                     (QList<TShownMessage>{{TMessageFace::Question, zorFormat(strtxtScaleDetail_071, name)},
+                                           {TMessageFace::Error, zorFormat(strtxtScaleDetail_072, name)}}));
+            QCOMPARE(count(), 1);
+            QCOMPARE(w.CheckList()->count(), lines);
+            QCOMPARE(w.CurrentId(), id);
+            QVERIFY(FLog.Take().isEmpty());
+        }
+        // The checks given at opening are kept either way.
+        QCOMPARE(w.CheckedIds(), (QList<qint32>{11}));
     }
 
     // --- The scale detail's buttons
