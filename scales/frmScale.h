@@ -14,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
