@@ -712,6 +712,37 @@ private Q_SLOTS:
         }
     }
 
+    void productionDeleteRights_data()
+    {
+        QTest::addColumn<int>("userType");
+        QTest::addColumn<qint32>("userId");
+        QTest::addColumn<bool>("refused");
+        // The order is Jan's.
+        QTest::newRow("limited access, another's") << int(utLimitedAccess) << UserPiotr << true;
+        QTest::newRow("user, own") << int(utUser) << UserJan << false;
+        QTest::newRow("administrator, another's") << int(utAdministrator) << UserAnna << false;
+    }
+    void productionDeleteRights()
+    {
+        QFETCH(int, userType);
+        QFETCH(qint32, userId);
+        QFETCH(bool, refused);
+        TScale scale(*FModule, NewScale());
+        MakeProduction(scale, UserJan);
+        const TUser viewer = User(userId, userType);
+        // The order's window has no read-only rule.
+        TFormScaleProductionDetail d(scale, *FManager, viewer, &FLog, true);
+        QCOMPARE(d.windowTitle(), strtxtScaleDetail_100);
+        QVERIFY(!d.ButtonOk()->isHidden());
+        TFormScale w(Context(viewer), scale.Id);
+        zorMessageSeam::AnswerNext(TMessageResult::No);
+        w.ProductionPanel()->ActDelete()->trigger();
+        QCOMPARE(TakeMessages(),
+                 (QList<TShownMessage>{refused ? TShownMessage{TMessageFace::Warning, strtxtEventDelete_007}
+                                               : TShownMessage{TMessageFace::Question, strtxtScaleDetail_109}}));
+        QCOMPARE(Count("WAGI_PRODUKCJE", scale.Id), 1);
+    }
+
     void addingAServiceSelectsItsButton()
     {
         const zorClock::TFixedScope clock(Clock);
