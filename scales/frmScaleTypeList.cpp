@@ -194,6 +194,8 @@ TFormScaleTypeList::TFormScaleTypeList(bool browsing, qint32 producerId, qint32 
             KindEditClick();
     });
 
+    // The producer columns follow the width the grid's viewport gets.
+    FProducerGrid->viewport()->installEventFilter(this);
     // The producers are read without a search text.
     FProducers->OpenProducerScaleTypeLists(QString());
     ShowProducers(producerId, typeId, kindId);
@@ -265,7 +267,7 @@ void TFormScaleTypeList::changeEvent(QEvent *e)
 
 bool TFormScaleTypeList::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == FProducerGrid && e->type() == QEvent::Resize) {
+    if (o == FProducerGrid->viewport() && e->type() == QEvent::Resize) {
         ResizeColumns();
     } else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(e)->key();

@@ -146,6 +146,12 @@ private Q_SLOTS:
         QCOMPARE(w->TypeModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nazwa typu"));
         QCOMPARE(w->KindModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nazwa rodzaju"));
         QVERIFY(!w->ActOk()->isVisible());
+        // The producer columns share the grid's shown width: none is squeezed
+        // to a sliver by a width taken before the window was laid out.
+        QTableView *producers = w->GridProducers();
+        QTRY_VERIFY(producers->columnWidth(0) >= producers->viewport()->width() / 5);
+        for (int c = 1; c < w->ProducerModel()->columnCount(); ++c)
+            QVERIFY2(producers->columnWidth(c) >= producers->viewport()->width() / 10, qPrintable(QString::number(c)));
         // Moving to another producer shows its types and their kinds.
         LocateGridRow(w->GridProducers(), ProducerOther);
         QCOMPARE(w->CurrentTypeId(), 12);
