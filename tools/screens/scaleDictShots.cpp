@@ -1,8 +1,9 @@
 // Developer tool, not a test: renders the scale dictionary windows with
 // data to PNG files for review, in both languages: the scale type list
 // with its three grids, the capacity list and the capacity detail (a new
-// set and one with three ranges), the sensor type list and the attribute
-// list with two attributes checked.
+// set and one with three ranges), the lists of sensor types, indicator
+// types, statuses, service types and colours, and the attribute list with
+// two attributes checked.
 // Run it on the offscreen platform or under Xvfb.
 //   tremola-screens-scale-dicts OUTPUT_FOLDER
 
@@ -10,7 +11,11 @@
 #include "fbError.h"
 #include "frmAppMessages.h"
 #include "frmScaleAttributeList.h"
+#include "frmScaleColorList.h"
+#include "frmScaleMeasTypeList.h"
 #include "frmScaleSensorTypeList.h"
+#include "frmScaleServiceTypeList.h"
+#include "frmScaleStatusList.h"
 #include "frmScaleTypeList.h"
 #include "frmScaleWeightDetail.h"
 #include "frmScaleWeightList.h"
@@ -90,6 +95,11 @@ int main(int argc, char *argv[])
             manager.SaveScaleWeight(0, 60, 150, 0);
             manager.SaveSensorType(0, QString::fromUtf8("Belka zginana H8C"));
             manager.SaveSensorType(0, QString::fromUtf8("Czujnik kolumnowy ZS"));
+            manager.SaveMeasType(0, QString::fromUtf8("Miernik PUE 5"));
+            manager.SaveScaleStatus(0, QString::fromUtf8("Wycofana z użytku"));
+            manager.SaveServiceType(0, QString::fromUtf8("Naprawa gwarancyjna"));
+            manager.SaveServiceType(0, QString::fromUtf8("Wzorcowanie"));
+            manager.SaveScaleColour(0, QString::fromUtf8("RAL 7035 jasnoszary"));
             for (int lang : {1, 2}) {
                 TModuleDispacher::SetActiveLanguage(lang);
                 QLocale::setDefault(lang == 1 ? QLocale(QLocale::Polish, QLocale::Poland)
@@ -114,6 +124,22 @@ int main(int argc, char *argv[])
                 {
                     TFormScaleSensorTypeList w(false, 11, &manager, nullptr);
                     Save(&w, out + QStringLiteral("/sensor-type-list-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleMeasTypeList w(false, 11, &manager, nullptr);
+                    Save(&w, out + QStringLiteral("/indicator-type-list-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleStatusList w(true, 11, &manager, nullptr);
+                    Save(&w, out + QStringLiteral("/status-list-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleServiceTypeList w(false, 0, &manager, nullptr);
+                    Save(&w, out + QStringLiteral("/service-type-list-%1.png").arg(suffix));
+                }
+                {
+                    TFormScaleColorList w(false, 11, &manager, nullptr);
+                    Save(&w, out + QStringLiteral("/colour-list-%1.png").arg(suffix));
                 }
                 {
                     TFormScaleAttributeList w(&manager, {11, 13}, nullptr);
