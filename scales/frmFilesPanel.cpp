@@ -194,7 +194,8 @@ bool TFilesPanel::OpenedFileEdited() const
 
 void TFilesPanel::MarkEdited()
 {
-    const bool edited = OpenedFileEdited();
+    // The mark points to Update: not for a file opened for reading only.
+    const bool edited = OpenedFileEdited() && FMayChange;
     for (int i = 0; i < FList->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = FList->topLevelItem(i);
         const bool mark = edited && item->data(ColName, FileIdRole).toInt() == FOpenedId;
@@ -362,7 +363,8 @@ void TFilesPanel::OpenClick()
     TellStoredBack(stored);
     if (!settled)
         return;
-    if (!FFiles.OpenStoredFile(id)) {
+    // Without change rights the file is only looked at: never stored back.
+    if (!FFiles.OpenStoredFile(id, FMayChange)) {
         FUpdateEnabled = false;
         UpdateActions();
         ShowErrorMessage(zorFormat(strtxtFileDetail_025, name));

@@ -287,7 +287,13 @@ bool TFileManager::RowExists(qint32 fileId)
     });
 }
 
-bool TFileManager::OpenStoredFile(qint32 fileId)
+bool TFileManager::OpenedReadOnly()
+{
+    TUpdateFolder *folder = UpdateFolder();
+    return folder && folder->ReadInfo().ReadOnly;
+}
+
+bool TFileManager::OpenStoredFile(qint32 fileId, bool mayStoreBack)
 {
     TUpdateFolder *folder = UpdateFolder();
     if (!folder || !folder->Clear())
@@ -330,6 +336,7 @@ bool TFileManager::OpenStoredFile(qint32 fileId)
     if (!ok)
         return false;
     info.IdValid = true;
+    info.ReadOnly = !mayStoreBack;
     info.Database = DatabaseName();
     info.Written = QFileInfo(path).lastModified();
     if (!folder->WriteInfo(info)) {
@@ -412,6 +419,8 @@ int TFileManager::UpdateStoredFile(TUpdateFolder &folder)
     const TOpenedFileInfo info = folder.ReadInfo();
     if (!info.Present)
         return zorUpdateResult::NothingToUpdate;
+    if (info.ReadOnly)
+        return zorUpdateResult::OpenedReadOnly;
     if (!info.Name.isEmpty() && !info.IdValid)
         return zorUpdateResult::InfoUnreadable;
     // The list file may be garbled: its name never leads out of the folder.
@@ -465,6 +474,11 @@ bool TFileManager::HasLeftoverToOffer()
     const TOpenedFileInfo info = folder->ReadInfo();
     if (!info.Present)
         return false;
+    // Opened for reading only: there is nothing to offer, whichever database.
+    if (info.ReadOnly) {
+        folder->Clear();
+        return false;
+    }
     // Another database's leftover is kept for the run that uses that database.
     if (!info.Database.isEmpty() && info.Database != DatabaseName())
         return false;

@@ -45,6 +45,7 @@ constexpr int FileMissing = -2;
 constexpr int DatabaseFailed = -3;
 constexpr int WrongPath = -4;
 constexpr int CopyFailed = -5;
+constexpr int OpenedReadOnly = -6; // opened for reading only: never stored back
 } // namespace zorUpdateResult
 
 enum class TSaveAsResult { Saved, Cancelled, DatabaseFailed, WriteFailed, NotFound };
@@ -97,19 +98,26 @@ public:
     // Writes the stored file into the emptied update folder, records it in
     // the list file and hands it to the desktop's handler. False when the
     // folder cannot be had, the row is gone, the write fails (nothing is
-    // left behind) or the handler refuses it.
-    bool OpenStoredFile(qint32 fileId);
+    // left behind) or the handler refuses it. A file opened by a user who
+    // may not change it (mayStoreBack false) is recorded as opened for
+    // reading only: its edits are never stored back, only discarded.
+    bool OpenStoredFile(qint32 fileId, bool mayStoreBack = true);
+    // The opened file was opened for reading only.
+    bool OpenedReadOnly();
     // Streams the stored file into the target, replacing it whole; nothing
     // is written when it fails.
     TSaveAsResult SaveStoredFileAs(qint32 fileId, const QString &target);
-    // Stores the opened (edited) file back; a zorUpdateResult.
+    // Stores the opened (edited) file back; a zorUpdateResult (OpenedReadOnly,
+    // with nothing stored and the folder left as it is, for a file opened
+    // for reading only).
     int UpdateStoredFile();
     int UpdateStoredFile(TUpdateFolder &folder);
     TOutcome ChangeFilePath(qint32 fileId, const QString &path);
 
     // A leftover of an earlier run in the folder, of this database and a
     // row that still exists: true when it was edited (the caller offers it
-    // back); an unchanged or foreign leftover is removed.
+    // back). An unchanged leftover, and one opened for reading only (of any
+    // database), is removed; another database's edited one is kept.
     bool HasLeftoverToOffer();
 
     // Opens a written file with the desktop's handler (replaceable in tests).

@@ -46,6 +46,8 @@ void ShowUpdateResult(int result)
     case zorUpdateResult::DatabaseFailed: ShowErrorMessage(strtxtFileDetail_020); break;
     case zorUpdateResult::WrongPath: ShowErrorMessage(strtxtFileDetail_021); break;
     case zorUpdateResult::CopyFailed: ShowErrorMessage(strtxtFileDetail_022); break;
+    // Nothing that may be stored back is open.
+    case zorUpdateResult::OpenedReadOnly: ShowErrorMessage(strtxtFileDetail_017); break;
     default: break;
     }
 }
@@ -63,6 +65,13 @@ bool Settle(TFileManager &files, qint32 *storedFileId)
         *storedFileId = 0;
     if (!files.HasEditedFile())
         return true;
+    // Opened for reading only: the edit can only go, but the user hears of
+    // it first and may keep it (and the window) for now.
+    if (files.OpenedReadOnly()) {
+        if (!AskConfirmation(zorFormat(strtxtFileDetail_031, OpenedName(files))))
+            return false;
+        return files.DiscardOpenedFile() || !files.HasEditedFile();
+    }
     return Ask(files, strtxtFileDetail_026, QString(), storedFileId);
 }
 

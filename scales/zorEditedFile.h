@@ -24,11 +24,15 @@ bool IsStoredInDatabase(int result);
 // discarded. False on cancel and when storing back failed (the edit stays).
 // storedFileId: set to the id of the file stored back (0 when none was), so
 // that the caller can tell the other windows about it.
+// A file opened for reading only is never offered back: the question says
+// its changes are not stored and asks to discard them (No keeps the edit
+// and answers false).
 bool Settle(TFileManager &files, qint32 *storedFileId = nullptr);
 
 // After login: an edited leftover of an earlier run (same database, the
 // row still there) is offered: store it back, discard it, or keep it for
-// later. An unchanged leftover goes without a question.
+// later. An unchanged leftover, and one opened for reading only, goes
+// without a question.
 void OfferLeftover(TFileManager &files);
 
 } // namespace zorEditedFile

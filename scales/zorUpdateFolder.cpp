@@ -123,7 +123,8 @@ bool TUpdateFolder::WriteInfo(const TOpenedFileInfo &info)
         << info.Database << '\n'
         << info.Size << '\n'
         << info.Written.toString(Qt::ISODateWithMs) << '\n'
-        << info.Sha256.toHex() << '\n';
+        << info.Sha256.toHex() << '\n'
+        << (info.ReadOnly ? '1' : '0') << '\n';
     out.flush();
     return f.commit() && QFile::setPermissions(InfoFile(), OwnerFile);
 }
@@ -155,6 +156,9 @@ TOpenedFileInfo TUpdateFolder::ReadInfo() const
         info.Written = QDateTime::fromString(lines.at(4), Qt::ISODateWithMs);
         info.Sha256 = QByteArray::fromHex(lines.at(5).toLatin1());
     }
+    // Anything but a plain "0" there keeps the file from being stored back.
+    if (lines.size() >= 7)
+        info.ReadOnly = lines.at(6) != QLatin1String("0");
     return info;
 }
 

@@ -7,8 +7,10 @@
 //
 // "InfoTmp.zorfile" holds, a line each: the file id, the file name as
 // written to the disk, the database it came from, the size, the time
-// (ISO 8601) and the SHA-256 (hex) of what was written. Readers that know
-// only the first two lines read those.
+// (ISO 8601), the SHA-256 (hex) of what was written and, last, "1" when
+// the file was opened for reading only (its edits are never stored back).
+// Readers that know only the first two or six lines read those; a list
+// file without the last line is one of a file that may be stored back.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,7 +27,8 @@ struct TOpenedFileInfo {
     QString Database;
     qint64 Size = -1;
     QDateTime Written;
-    QByteArray Sha256; // raw bytes, empty when unknown
+    QByteArray Sha256;     // raw bytes, empty when unknown
+    bool ReadOnly = false; // opened for reading only: never stored back
 };
 
 class TUpdateFolder {

@@ -1031,6 +1031,10 @@
         <source>Zostaw na później</source>
         <translation>Keep for later</translation>
     </message>
+    <message id="strtxtFileDetail_031">
+        <source>Plik &quot;%s&quot; otwarto z bazy tylko do odczytu, więc jego zmiany nie zostaną zapisane w bazie. Czy odrzucić zmiany?</source>
+        <translation>The &quot;%s&quot; file was opened from the database for reading only, so its changes are not stored in the database. Do you want to discard them?</translation>
+    </message>
     <message id="strtxtFormMainHeader_001">
         <source>Nazwa kontrahenta | Typ wagi</source>
         <translation>Customer name | Scale type</translation>

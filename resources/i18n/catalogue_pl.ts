@@ -1031,6 +1031,10 @@
         <source>Zostaw na później</source>
         <translation>Zostaw na później</translation>
     </message>
+    <message id="strtxtFileDetail_031">
+        <source>Plik &quot;%s&quot; otwarto z bazy tylko do odczytu, więc jego zmiany nie zostaną zapisane w bazie. Czy odrzucić zmiany?</source>
+        <translation>Plik &quot;%s&quot; otwarto z bazy tylko do odczytu, więc jego zmiany nie zostaną zapisane w bazie. Czy odrzucić zmiany?</translation>
+    </message>
     <message id="strtxtFormMainHeader_001">
         <source>Nazwa kontrahenta | Typ wagi</source>
         <translation>Nazwa kontrahenta | Typ wagi</translation>

@@ -465,6 +465,104 @@ private Q_SLOTS:
         QCOMPARE(TakeMessages().size(), answer == TMessageResult::Cancel ? 1 : 0);
     }
 
+    // A user without change rights opens a file to look at it and types
+    // into it: no question offers storing it back. Opening another file or
+    // closing the window says the changes are not stored; Yes discards
+    // them and goes on, No keeps the edit and stops. The stored file keeps
+    // its bytes either way, and the other windows hear of nothing.
+    void readOnlyEditIsNeverStoredBack_data()
+    {
+        QTest::addColumn<bool>("closing"); // else another file is opened
+        QTest::addColumn<TMessageResult>("answer");
+        QTest::newRow("opening another: discard") << false << TMessageResult::Yes;
+        QTest::newRow("opening another: keep") << false << TMessageResult::No;
+        QTest::newRow("closing: discard") << true << TMessageResult::Yes;
+        QTest::newRow("closing: keep") << true << TMessageResult::No;
+    }
+    void readOnlyEditIsNeverStoredBack()
+    {
+        QFETCH(bool, closing);
+        QFETCH(TMessageResult, answer);
+        const qint32 a = F->StoreFile(QStringLiteral("Świadectwo A.txt"), 100);
+        const qint32 b = F->StoreFile(QStringLiteral("Zdjęcie B.jpg"), 200);
+        const QByteArray storedA = F->StoredDigest(a);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        TFilesPanel *p = Panel(&window).release();
+        layout->addWidget(p);
+        p->SetRights(false, false);
+        Show(&window);
+        Open(*p, a);
+        QCOMPARE(F->Opened.size(), 1);
+        QVERIFY(!p->ActUpdate()->isEnabled());
+        QVERIFY(TFileWindowFixture::Edit(F->Opened.last()));
+        QVERIFY(F->Files->HasEditedFile());
+        // Update is refused even when triggered.
+        p->UpdateClick();
+        QCOMPARE(F->StoredDigest(a), storedA);
+
+        zorMessageSeam::AnswerNext(answer);
+        bool closed = false;
+        if (closing)
+            closed = window.close();
+        else
+            Open(*p, b);
+        const bool discarded = answer == TMessageResult::Yes;
+        QCOMPARE(TakeMessages(),
+                 (QList<TShownMessage>{
+                     {TMessageFace::Question, zorFormat(strtxtFileDetail_031, QStringLiteral("Świadectwo A.txt"))}}));
+        QCOMPARE(F->StoredDigest(a), storedA);
+        QVERIFY(FLog.Take().isEmpty());
+        QCOMPARE(closed, closing && discarded);
+        QCOMPARE(F->Opened.size(), !closing && discarded ? 2 : 1);
+        QCOMPARE(F->Files->OpenedFileId(), discarded ? (closing ? 0 : b) : a);
+        QCOMPARE(F->Files->HasEditedFile(), !discarded);
+        // The next file opened here is for reading only too.
+        QCOMPARE(F->Files->OpenedReadOnly(), !(closing && discarded));
+    }
+
+    // With change rights the same edit is offered back and stored.
+    void editWithRightsIsStoredBack()
+    {
+        const qint32 a = F->StoreFile(QStringLiteral("Świadectwo A.txt"), 100);
+        const qint32 b = F->StoreFile(QStringLiteral("Zdjęcie B.jpg"), 200);
+        auto p = Panel();
+        p->SetRights(false, true);
+        Open(*p, a);
+        QVERIFY(p->ActUpdate()->isEnabled());
+        QVERIFY(!F->Files->OpenedReadOnly());
+        QVERIFY(TFileWindowFixture::Edit(F->Opened.last()));
+        const QByteArray edited = TUpdateFolder::Sha256Of(F->Opened.last());
+        zorMessageSeam::AnswerNext(TMessageResult::Yes);
+        Open(*p, b);
+        QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Question, Question("Świadectwo A.txt")},
+                                                       {TMessageFace::Info, strtxtFileDetail_016}}));
+        QCOMPARE(F->StoredDigest(a), edited);
+    }
+
+    // An edit of a file opened for reading only, left by a run that ended,
+    // is removed at the next start without a question.
+    void readOnlyLeftoverIsRemovedAtStart()
+    {
+        const qint32 id = F->StoreFile(QStringLiteral("Świadectwo.txt"), 60);
+        const QByteArray before = F->StoredDigest(id);
+        {
+            auto p = Panel();
+            p->SetRights(false, false);
+            Open(*p, id);
+            QVERIFY(TFileWindowFixture::Edit(F->Opened.last()));
+        }
+        const QString opened = F->Opened.last();
+        F->Restart();
+        zorEditedFile::OfferLeftover(*F->Files);
+        QVERIFY(TakeMessages().isEmpty());
+        QCOMPARE(F->StoredDigest(id), before);
+        QVERIFY(!QFile::exists(opened));
+        QCOMPARE(F->Files->OpenedFileId(), 0);
+        // A store back asked for now finds nothing to store.
+        QCOMPARE(F->Files->UpdateStoredFile(), zorUpdateResult::NothingToUpdate);
+    }
+
     // The notifications the scale window passes on: files added to this
     // scale elsewhere are shown and selected, changes of listed files and
     // of their types reload, others leave the list alone.

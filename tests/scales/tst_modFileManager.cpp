@@ -506,6 +506,114 @@ private Q_SLOTS:
         QCOMPARE(f->Manager->UpdateStoredFile(folder), zorUpdateResult::NothingToUpdate);
     }
 
+    // A file opened without change rights is recorded as such: its edit is
+    // never stored back (the database and the path it came from keep the
+    // old bytes, the edit stays for the question that discards it), and it
+    // is removed at the next start instead of being offered. With the
+    // rights the edit is stored back and offered as before.
+    void storeBackFollowsTheRights_data()
+    {
+        QTest::addColumn<bool>("mayStoreBack");
+        QTest::addColumn<int>("result");
+        QTest::newRow("with change rights") << true << zorUpdateResult::Updated;
+        QTest::newRow("for reading only") << false << zorUpdateResult::OpenedReadOnly;
+    }
+    void storeBackFollowsTheRights()
+    {
+        QFETCH(bool, mayStoreBack);
+        QFETCH(int, result);
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Local);
+        const QString source = Path(QStringLiteral("rights %1.txt").arg(mayStoreBack));
+        const QByteArray original = MakeFile(source, 3000);
+        const QString copy = Path(QStringLiteral("rights-copy.txt"));
+        auto storedDigest = [&](TFileManager &m, qint32 id) {
+            QFile::remove(copy);
+            return m.SaveStoredFileAs(id, copy) == TSaveAsResult::Saved ? TUpdateFolder::Sha256Of(copy) : QByteArray();
+        };
+        auto edit = [](const QString &path) {
+            QFile e(path);
+            return e.open(QIODevice::Append) && e.write("typed by the user") > 0;
+        };
+        qint32 id = 0;
+        {
+            auto f = Open(TFbTestMode::Local, FIni.get());
+            id = f->Manager->SaveScaleFile(Record(source), Scale1).Id;
+            QVERIFY(id > 0);
+            QVERIFY(f->Manager->OpenStoredFile(id, mayStoreBack));
+            QCOMPARE(f->Manager->OpenedReadOnly(), !mayStoreBack);
+            const QString opened = f->Opened.last();
+            QVERIFY(edit(opened));
+            const QByteArray edited = TUpdateFolder::Sha256Of(opened);
+            QVERIFY(f->Manager->HasEditedFile());
+
+            QCOMPARE(f->Manager->UpdateStoredFile(), result);
+            QCOMPARE(storedDigest(*f->Manager, id), mayStoreBack ? edited : original);
+            QCOMPARE(TUpdateFolder::Sha256Of(source), mayStoreBack ? edited : original);
+            // Refused: the edit and its list file stay until discarded.
+            QCOMPARE(f->Manager->HasEditedFile(), !mayStoreBack);
+            QCOMPARE(f->Manager->OpenedFileId(), mayStoreBack ? 0 : id);
+
+            // Opened and edited again; the program ends without a question.
+            QVERIFY(f->Manager->OpenStoredFile(id, mayStoreBack));
+            QVERIFY(edit(f->Opened.last()));
+        }
+        const QByteArray before = TUpdateFolder::Sha256Of(source);
+        auto f = Open(TFbTestMode::Local, FIni.get());
+        QCOMPARE(f->Manager->HasLeftoverToOffer(), mayStoreBack);
+        QCOMPARE(QFile::exists(f->Manager->UpdateFolder()->InfoFile()), mayStoreBack);
+        QCOMPARE(f->Manager->HasEditedFile(), mayStoreBack);
+        QCOMPARE(storedDigest(*f->Manager, id), before);
+        QVERIFY(f->Manager->DiscardOpenedFile());
+        // The old way of opening is the one with the rights.
+        QVERIFY(f->Manager->OpenStoredFile(id));
+        QVERIFY(!f->Manager->OpenedReadOnly());
+        QVERIFY(f->Manager->DiscardOpenedFile());
+    }
+
+    // The mark of a read-only open is a last line that earlier readers skip;
+    // a list file without it (an earlier version's) may be stored back, and
+    // a last line that is not a plain "0" keeps the file from it.
+    void listFileReadOnlyLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("readOnly");
+        const QByteArray six = "7\na.txt\nbaza.fdb\n5\n2024-05-06T07:08:09.000\n00ff\n";
+        QTest::newRow("two lines of the oldest version") << QByteArray("7\na.txt\n") << false;
+        QTest::newRow("six lines of an earlier version") << six << false;
+        QTest::newRow("may be stored back") << six + "0\n" << false;
+        QTest::newRow("for reading only") << six + "1\n" << true;
+        QTest::newRow("garbled mark") << six + "x\n" << true;
+        QTest::newRow("mark without its newline") << six + "1" << true;
+    }
+    void listFileReadOnlyLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, readOnly);
+        TUpdateFolder folder(Path(QStringLiteral("marks")));
+        QVERIFY(folder.Prepare());
+        {
+            QFile l(folder.InfoFile());
+            QVERIFY(l.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            l.write(text);
+        }
+        const TOpenedFileInfo info = folder.ReadInfo();
+        QVERIFY(info.IdValid);
+        QCOMPARE(info.FileId, 7);
+        QCOMPARE(info.Name, QStringLiteral("a.txt"));
+        QCOMPARE(info.ReadOnly, readOnly);
+
+        // Written back: the first six lines as before, the mark last.
+        QVERIFY(folder.WriteInfo(info));
+        QFile l(folder.InfoFile());
+        QVERIFY(l.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = l.readAll().split('\n');
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.at(0), QByteArray("7"));
+        QCOMPARE(lines.at(1), QByteArray("a.txt"));
+        QCOMPARE(lines.at(6), QByteArray(readOnly ? "1" : "0"));
+        QCOMPARE(folder.ReadInfo().ReadOnly, readOnly);
+    }
+
     void saveAs()
     {
         TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Local);
