@@ -56,6 +56,7 @@ TFormMainZor::TFormMainZor()
     BuildMenus();
     BuildPanes();
     BuildStatusBar();
+    MarkCommandsBuilt();
     Retranslate();
 
     auto on = [this](const char *name, auto slot) {
@@ -200,6 +201,7 @@ TFormMainZor::TStartResult TFormMainZor::CreateMain()
     FCommon = std::make_unique<TModuleCommonFunctions>(FDataBase->Connection());
 
     CreateTrees();
+    DisableCommandsWithoutHandler();
     FillTrees();
     ComposeStatusText();
     UpdatePaneTicks();

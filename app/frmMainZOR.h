@@ -132,6 +132,10 @@ private:
     void ShowIncompleteDatabase();
     void BuildActions();
     void BuildMenus();
+    // Once the menus and toolbars show the commands, before any wiring.
+    void MarkCommandsBuilt();
+    // After the wiring: commands that nothing handles are disabled.
+    void DisableCommandsWithoutHandler();
     void BuildPanes();
     void BuildStatusBar();
     void CreateManagers();

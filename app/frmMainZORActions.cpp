@@ -19,6 +19,19 @@
 
 namespace {
 
+// A command of the main window that can tell whether anything handles it:
+// menus and tool buttons listen to every command they show, so a handler
+// is a listener more than those present once the window is built.
+class TMainCommand : public QAction {
+public:
+    using QAction::QAction;
+    void MarkBuilt() { FBuilt = receivers(SIGNAL(triggered(bool))); }
+    bool HasHandler() const { return receivers(SIGNAL(triggered(bool))) > FBuilt; }
+
+private:
+    int FBuilt = 0;
+};
+
 struct TActionDef {
     const char *Name;
     QKeySequence Shortcut;
@@ -105,7 +118,7 @@ const char *const PaneNames[] = {"PaneCustomers", "PaneProducers", "PaneEvents",
 void TFormMainZor::BuildActions()
 {
     for (const TActionDef &d : Actions) {
-        auto *a = new QAction(this);
+        auto *a = new TMainCommand(this);
         a->setObjectName(QLatin1String(d.Name));
         if (!d.Shortcut.isEmpty())
             a->setShortcut(d.Shortcut);
@@ -117,6 +130,22 @@ void TFormMainZor::BuildActions()
         FActions[QLatin1String(name)]->setCheckable(true);
     // The manual is not offered in the menus.
     FActions[QStringLiteral("actManual")]->setVisible(false);
+}
+
+void TFormMainZor::MarkCommandsBuilt()
+{
+    for (QAction *a : std::as_const(FActions))
+        static_cast<TMainCommand *>(a)->MarkBuilt();
+}
+
+void TFormMainZor::DisableCommandsWithoutHandler()
+{
+    // A command whose window does not exist yet is shown disabled, never
+    // doing nothing when chosen.
+    for (QAction *a : std::as_const(FActions)) {
+        if (!static_cast<TMainCommand *>(a)->HasHandler())
+            a->setEnabled(false);
+    }
 }
 
 void TFormMainZor::BuildMenus()

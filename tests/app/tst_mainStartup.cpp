@@ -559,6 +559,27 @@ private Q_SLOTS:
         QCOMPARE(opened, window);
     }
 
+    void commandsWithoutTheirWindowsAreDisabled()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        // The commands whose windows are still to come; each leaves this
+        // list when its window is wired.
+        const QStringList waiting = {"ActHelpAnyDesk",    "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
+                                     "AkcConfUsrCust",    "AkcConfUsrProd",    "AkcCustAddNew",     "AkcEventRemind",
+                                     "AkcProducerAddNew", "AkcSearchGlobal",   "AkcTabChansesCust", "AkcTabCustTypes",
+                                     "AkcTabCustomers",   "AkcTabProducers",   "AkcTabUser",        "AkcUserAdd",
+                                     "AkcUserMaps",       "actManual"};
+        QStringList disabled;
+        for (QAction *a : main.findChildren<QAction *>()) {
+            if (!a->objectName().isEmpty() && !a->isEnabled() && a->parent() == &main)
+                disabled.append(a->objectName());
+        }
+        disabled.sort();
+        QVERIFY2(disabled == waiting, qPrintable(disabled.join(u' ')));
+    }
+
     void knowledgeCommandOpensOneChildWindow()
     {
         TFormMainZor::LoginAnswer = LogInAsAdmin;
