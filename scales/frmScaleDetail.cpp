@@ -532,8 +532,15 @@ void TFormScaleDetail::TypeListClick()
     TScaleManager &m = *FContext.Scales;
     const qint32 typeId = SelectedId(FType, KindType);
     const qint32 kindId = SelectedId(FKind, KindKind);
+    m.LastScaleTypeProducer.Clear();
     if (ShowTypeList && ShowTypeList(FContext, FProducerId, typeId, kindId, this)) {
-        // The picked (or added) type and kind: the list left them as the last ids.
+        // The picked (or added) type and kind: the list left them as the last
+        // ids. A type of another producer brings its producer along.
+        const TChosenCustomer producer = m.LastScaleTypeProducer;
+        if (producer.Id > 0 && producer.Id != FProducerId) {
+            FProducerId = producer.Id;
+            FProducer->setText(producer.Name);
+        }
         FillTypes(m.LastScaleTypeId);
         return;
     }

@@ -463,5 +463,9 @@ void TFormScaleTypeList::OkClick()
         return;
     FScales->LastScaleTypeId = typeId;
     FScales->LastScaleKindId = kindId;
+    // A type belongs to its producer: the producer goes with it.
+    const QModelIndex producer = FProducerGrid->currentIndex();
+    const TDictRow *row = FProducerModel->RowAt(producer.isValid() ? producer.row() : -1);
+    FScales->LastScaleTypeProducer = row ? TChosenCustomer{row->Id, row->Name} : TChosenCustomer();
     accept();
 }

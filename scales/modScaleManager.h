@@ -160,6 +160,8 @@ public:
     qint32 LastScaleStatusId = 0;
     qint32 LastScaleTypeId = 0;
     qint32 LastScaleKindId = 0;
+    // The producer of the type last chosen in the type list.
+    TChosenCustomer LastScaleTypeProducer;
     qint32 LastScaleWeightId = 0;
     qint32 LastSensorTypeId = 0;
     qint32 LastMeasTypeId = 0;

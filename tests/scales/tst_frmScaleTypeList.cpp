@@ -465,6 +465,31 @@ private Q_SLOTS:
         FProducers->SetSelectedCustomer(0, QString());
     }
 
+    void typeOfAnotherProducerBringsItsProducer()
+    {
+        FProducers->SetSelectedCustomer(ProducerWag, QStringLiteral("Producent Wag S.A."));
+        FCustomers->SetSelectedCustomer(0, QString());
+        TFormScaleDetail d(Context(), 0);
+        QString producerName;
+        QString typeName;
+        QString kindName;
+        OnNextModal<TFormScaleTypeList>([&](TFormScaleTypeList *w) {
+            LocateGridRow(w->GridProducers(), ProducerOther);
+            QTRY_VERIFY(w->CurrentTypeId() > 0 && w->CurrentKindId() > 0);
+            producerName = w->ProducerModel()->RowAt(w->GridProducers()->currentIndex().row())->Name;
+            typeName = w->TypeModel()->RowAt(w->GridTypes()->currentIndex().row())->Name;
+            kindName = w->KindModel()->RowAt(w->GridKinds()->currentIndex().row())->Name;
+            w->ActOk()->trigger();
+        });
+        d.BtnScaleType()->click();
+        // The detail now shows the other producer with the type and kind picked.
+        QVERIFY(!producerName.isEmpty() && producerName != QStringLiteral("Producent Wag S.A."));
+        QCOMPARE(d.EdtProducer()->text(), producerName);
+        QCOMPARE(d.CmbScaleType()->currentText(), typeName);
+        QCOMPARE(d.CmbScaleKind()->currentText(), kindName);
+        FProducers->SetSelectedCustomer(0, QString());
+    }
+
     void scaleEnteredThroughTheButtonsAlone()
     {
         // A producer and a customer, and dictionaries without a row.
