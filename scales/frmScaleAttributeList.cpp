@@ -93,7 +93,12 @@ void TFormScaleAttributeList::changeEvent(QEvent *e)
 void TFormScaleAttributeList::Refill(qint32 idToShow)
 {
     QList<TAttributeChoice> lines;
-    FManager->FillAttributeChoice(FOpeningChecks, lines);
+    const bool read = FManager->FillAttributeChoice(FOpeningChecks, lines);
+    // A list read only in part must not hand back its checks: the
+    // attributes missing from it would be taken off the scale.
+    FActOk->setEnabled(read);
+    if (!read)
+        ShowErrorMessage(strtxt_LoadFailed);
     FList->clear();
     int current = lines.isEmpty() ? -1 : 0;
     for (const TAttributeChoice &c : lines) {
@@ -161,6 +166,8 @@ void TFormScaleAttributeList::DeleteClick()
 
 void TFormScaleAttributeList::OkClick()
 {
+    if (!FActOk->isEnabled())
+        return;
     QList<TAttributeChoice> lines;
     for (int i = 0; i < FList->count(); ++i) {
         const QListWidgetItem *item = FList->item(i);

@@ -348,6 +348,24 @@ private Q_SLOTS:
 
     // --- Attribute list
 
+    void attributeListReadFailureHandsNothingBack()
+    {
+        // A connection that went away: the list cannot be read.
+        auto lost = TTestDatabase::Shared(TFbTestMode::Local).Connect();
+        TModuleScaleManager module(*lost);
+        TScaleManager manager(module, FDb->Ini());
+        lost->Detach();
+        TScaleAttribute kept;
+        kept.Id = 11;
+        manager.SetChosenAttributes({kept});
+        TFormScaleAttributeList w(&manager, {11, 13}, &FLog);
+        QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Error, strtxt_LoadFailed}}));
+        QVERIFY(!w.ActOk()->isEnabled());
+        w.OkClick();
+        // The scale keeps the attributes it had.
+        QCOMPARE(manager.ChosenAttributes().size(), 1);
+    }
+
     void attributeChecksOfTheOpeningStay()
     {
         TFormScaleAttributeList w(FManager.get(), {11, 13}, &FLog);
