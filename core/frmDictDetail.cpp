@@ -60,14 +60,9 @@ TFormDictDetail::TFormDictDetail(const TDictKind &kind, std::shared_ptr<TDictSou
     auto *form = FForm = new QFormLayout;
     form->addRow(FLabelName, FName);
     if (FKind.NoteMaxLength > 0) {
-        FNote = new QPlainTextEdit(this);
-        FNote->setObjectName(QStringLiteral("EditNote"));
-        FNote->setTabChangesFocus(true);
+        FNote = TInputBehaviour::MakeNoteEdit(this, QStringLiteral("EditNote"));
         FNote->setPlainText(note);
         FNote->setMinimumHeight(110);
-        // The note takes new lines; it only shares the focus colour of the edits.
-        FNote->setStyleSheet(
-            QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
         FLabelNote = new QLabel(this);
         FLabelNote->setBuddy(FNote);
         form->addRow(FLabelNote, FNote);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 TInputBehaviour::TInputBehaviour(QWidget *window, QAbstractButton *ok, QAbstractButton *cancel)
@@ -101,4 +102,13 @@ bool TInputBehaviour::eventFilter(QObject *o, QEvent *e)
     default: break;
     }
     return false;
+}
+
+QPlainTextEdit *TInputBehaviour::MakeNoteEdit(QWidget *parent, const QString &objectName)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setTabChangesFocus(true);
+    edit->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(FocusColour().name()));
+    return edit;
 }

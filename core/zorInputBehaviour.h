@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QPlainTextEdit;
 class QWidget;
 
 class TInputBehaviour : public QObject {
@@ -18,6 +19,9 @@ class TInputBehaviour : public QObject {
 public:
     // Light yellow of a focused edit.
     static QColor FocusColour() { return QColor(0xFF, 0xFF, 0xDD); }
+    // A multi-line note or description: it takes new lines (Tab moves on)
+    // and only shares the focus colour of the edits.
+    static QPlainTextEdit *MakeNoteEdit(QWidget *parent, const QString &objectName);
 
     // The fields in Enter order; OK is clicked by Enter in the last one and
     // Cancel by Esc in any of them. Either button may be null.

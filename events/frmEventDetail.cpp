@@ -154,12 +154,7 @@ void TFormEventDetail::BuildWidgets()
     FOrder = new QLineEdit(data);
     FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
     FOrder->setMaxLength(zorEvents::MaxOrderNumberLength);
-    FDescription = new QPlainTextEdit(data);
-    FDescription->setObjectName(QStringLiteral("ReDescription"));
-    FDescription->setTabChangesFocus(true);
-    // The description takes new lines; it only shares the focus colour.
-    FDescription->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
+    FDescription = TInputBehaviour::MakeNoteEdit(data, QStringLiteral("ReDescription"));
 
     FLabelType = new QLabel(data);
     FLabelDate = new QLabel(data);

@@ -68,12 +68,8 @@ TFormKnowElemDetail::TFormKnowElemDetail(TKnowledgeManager *manager, const TKnow
         order.append(edit);
     }
     FLabelDescription = new QLabel(FFieldArea);
-    FDescription = new QPlainTextEdit(FFieldArea);
-    FDescription->setObjectName(QStringLiteral("EditDescription"));
-    FDescription->setTabChangesFocus(true);
+    FDescription = TInputBehaviour::MakeNoteEdit(FFieldArea, QStringLiteral("EditDescription"));
     FDescription->setPlainText(FElement.Description.Text);
-    FDescription->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
     FLabelDescription->setBuddy(FDescription);
     FLabelDescription->setVisible(FType.HasDescription);
     FDescription->setVisible(FType.HasDescription);

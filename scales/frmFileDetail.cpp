@@ -73,12 +73,7 @@ TFormFileDetail::TFormFileDetail(TFileManager &files, TFileOwner owner, qint32 o
     FType = new QComboBox(this);
     FType->setObjectName(QStringLiteral("CmbFileType"));
     FTypeList = PickButton(this, "BtnFileTypes");
-    FNote = new QPlainTextEdit(this);
-    FNote->setObjectName(QStringLiteral("ReNote"));
-    FNote->setTabChangesFocus(true);
-    // The description takes new lines; it only shares the focus colour of the edits.
-    FNote->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
+    FNote = TInputBehaviour::MakeNoteEdit(this, QStringLiteral("ReNote"));
     FLabelName = new QLabel(this);
     FLabelType = new QLabel(this);
     FLabelNote = new QLabel(this);

@@ -35,12 +35,7 @@ TFormScaleEventRecordDetail::TFormScaleEventRecordDetail(TScale &scale, TEventMa
     FOrder = new QLineEdit(this);
     FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
     FOrder->setMaxLength(OrderNumberLength);
-    FNote = new QPlainTextEdit(this);
-    FNote->setObjectName(QStringLiteral("ReNote"));
-    FNote->setTabChangesFocus(true);
-    // The note takes new lines; it only shares the focus colour of the edits.
-    FNote->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
+    FNote = TInputBehaviour::MakeNoteEdit(this, QStringLiteral("ReNote"));
     // The people are chosen from the user list in choosing mode once that
     // window exists (TScalePeopleList::SetChooser); until then the add
     // button stays disabled.

@@ -74,11 +74,7 @@ TFormScaleProductionDetail::TFormScaleProductionDetail(TScale &scale, TScaleMana
     FColourButton->setObjectName(QStringLiteral("BtnColor"));
     FColourButton->setAutoDefault(false);
     FColourButton->setFixedWidth(FColourButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-    FNote = new QPlainTextEdit(this);
-    FNote->setObjectName(QStringLiteral("ReNote"));
-    FNote->setTabChangesFocus(true);
-    FNote->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { background: %1; }").arg(TInputBehaviour::FocusColour().name()));
+    FNote = TInputBehaviour::MakeNoteEdit(this, QStringLiteral("ReNote"));
 
     FLabelOrder = new QLabel(this);
     FLabelStart = new QLabel(this);
