@@ -14,7 +14,7 @@ public:
         const bool ok = FManager->FillAttributeChoice({}, lines);
         rows.clear();
         for (const TAttributeChoice &l : lines)
-            rows.append(TDictRow{l.Attribute.Id, l.Attribute.Name});
+            rows.append(TDictRow{l.Attribute.Id, l.Attribute.Name, QString()});
         return ok;
     }
     TOutcome Save(qint32 id, const QString &name, const QString &) override

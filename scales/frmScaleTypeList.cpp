@@ -42,7 +42,7 @@ QList<TDictRow> RowsOf(const TCustomerGridList *list, const QStringList &extra =
 {
     QList<TDictRow> rows;
     for (int r = 0; r < list->rowCount(); ++r) {
-        TDictRow row{list->IdAt(r), list->Text(r, QStringLiteral("NAZWA"))};
+        TDictRow row{list->IdAt(r), list->Text(r, QStringLiteral("NAZWA")), QString()};
         for (const QString &c : extra)
             row.Extra.append(list->Text(r, c));
         rows.append(row);
