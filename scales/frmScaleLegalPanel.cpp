@@ -10,6 +10,7 @@
 #include "zorResources.h"
 #include "zorScaleCommands.h"
 #include "zorScalePeopleList.h"
+#include "zorScaleRecordButtons.h"
 #include "zorToolBar.h"
 
 #include <QAction>
@@ -29,12 +30,6 @@ namespace {
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm");
 
-QString ButtonStyle(const QColor &background)
-{
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(mid); padding: 6px 8px; "
-                          "text-align: left; }")
-        .arg(background.name());
-}
 } // namespace
 
 TScaleLegalPanel::TScaleLegalPanel(TScale &scale, TScaleManager &manager, TEventManager &events, const TUser &user,
@@ -51,17 +46,8 @@ TScaleLegalPanel::TScaleLegalPanel(TScale &scale, TScaleManager &manager, TEvent
     FBar->addSeparator();
     FActPrint = action("actLegalPrint", QStyle::SP_FileDialogContentsView);
 
-    FColumn = new QWidget;
-    FColumn->setObjectName(QStringLiteral("LegalButtons"));
-    FColumnLayout = new QVBoxLayout(FColumn);
-    FColumnLayout->setContentsMargins(2, 2, 2, 2);
-    FColumnLayout->setSpacing(3);
-    FColumnLayout->addStretch(1);
-    FScroll = new QScrollArea(this);
-    FScroll->setWidget(FColumn);
-    FScroll->setWidgetResizable(true);
-    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FScroll->setFixedWidth(220);
+    FScroll = new TScaleRecordButtons(QStringLiteral("LegalButtons"), QStringLiteral("BtnLegal"), 220, this);
+    connect(FScroll, &TScaleRecordButtons::Clicked, this, [this](qint32 id) { SelectLegal(id); });
 
     FDetails = new QGroupBox(this);
     FDetails->setObjectName(QStringLiteral("GroupLegal"));
@@ -151,20 +137,12 @@ bool TScaleLegalPanel::Reload(qint32 legalIdToSelect)
 
 void TScaleLegalPanel::ShowLegalisations(qint32 legalIdToSelect)
 {
-    qDeleteAll(FButtons);
-    FButtons.clear();
-    for (const TScaleLegalisation &legal : FScale.Legalisations) {
-        auto *b = new QPushButton(legal.LegalTypeName, FColumn);
-        b->setObjectName(QStringLiteral("BtnLegal%1").arg(legal.Id));
-        b->setProperty("legalId", legal.Id);
-        b->setToolTip(legal.DateStart.toString(DateFormat) + QStringLiteral(" - ")
-                      + legal.DateStop.toString(DateTimeFormat));
-        b->setFocusPolicy(Qt::StrongFocus);
-        const qint32 id = legal.Id;
-        connect(b, &QPushButton::clicked, this, [this, id] { SelectLegal(id); });
-        FColumnLayout->insertWidget(FColumnLayout->count() - 1, b);
-        FButtons.append(b);
-    }
+    QList<TScaleRecordButtons::TEntry> records;
+    for (const TScaleLegalisation &legal : FScale.Legalisations)
+        records.append(
+            {legal.Id, legal.LegalTypeName,
+             legal.DateStart.toString(DateFormat) + QStringLiteral(" - ") + legal.DateStop.toString(DateTimeFormat)});
+    FScroll->SetRecords(records);
     SelectLegal(legalIdToSelect);
 }
 
@@ -197,13 +175,7 @@ bool TScaleLegalPanel::OpenRecord(qint32 kind, qint32 id)
 
 void TScaleLegalPanel::ShowSelected()
 {
-    const QColor window = palette().color(QPalette::Window);
-    for (QPushButton *b : FButtons) {
-        const bool selected = FSelectedId > 0 && b->property("legalId").toInt() == FSelectedId;
-        b->setStyleSheet(ButtonStyle(selected ? SelectedColour() : window));
-        if (selected)
-            FScroll->ensureWidgetVisible(b);
-    }
+    FScroll->ShowSelected(FSelectedId);
     const TScaleLegalisation *legal = SelectedLegal();
     const bool shown = legal != nullptr;
     FDetails->setVisible(shown);
@@ -274,4 +246,9 @@ void TScaleLegalPanel::PrintClick()
         return;
     }
     TzorReportPreview::Preview(report, this);
+}
+
+const QList<QPushButton *> &TScaleLegalPanel::Buttons() const
+{
+    return FScroll->Buttons();
 }

@@ -5,6 +5,7 @@
 // type, status, dates, order number, note and people (hidden while none is
 // selected); and the commands add, edit, delete and print.
 
+#include "zorScaleRecordButtons.h"
 #include "zorUser.h"
 
 #include <QColor>
@@ -30,7 +31,7 @@ class TScaleLegalPanel : public QWidget {
     Q_OBJECT
 public:
     // The tint of the selected verification's button.
-    static QColor SelectedColour() { return QColor(0xCC, 0xE0, 0xF7); }
+    static QColor SelectedColour() { return TScaleRecordButtons::SelectedColour(); }
 
     // user: the logged-in user; receiver: the main window, told about
     // deleted verifications (the detail window tells about saved ones).
@@ -52,7 +53,7 @@ public:
     qint32 SelectedLegalId() const { return FSelectedId; }
     const TScaleLegalisation *SelectedLegal() const;
 
-    const QList<QPushButton *> &Buttons() const { return FButtons; }
+    const QList<QPushButton *> &Buttons() const;
     QGroupBox *Details() const { return FDetails; }
     QLabel *ValueLegalType() const { return FValueType; }
     QLabel *ValueStatus() const { return FValueStatus; }
@@ -92,10 +93,7 @@ private:
     QAction *FActEdit = nullptr;
     QAction *FActDelete = nullptr;
     QAction *FActPrint = nullptr;
-    QScrollArea *FScroll = nullptr;
-    QWidget *FColumn = nullptr;
-    QVBoxLayout *FColumnLayout = nullptr;
-    QList<QPushButton *> FButtons;
+    TScaleRecordButtons *FScroll = nullptr;
     QGroupBox *FDetails = nullptr;
     QLabel *FLabelType = nullptr;
     QLabel *FLabelStatus = nullptr;

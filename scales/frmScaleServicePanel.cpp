@@ -11,6 +11,7 @@
 #include "zorResources.h"
 #include "zorScaleCommands.h"
 #include "zorScalePeopleList.h"
+#include "zorScaleRecordButtons.h"
 #include "zorToolBar.h"
 
 #include <QAction>
@@ -29,12 +30,6 @@
 namespace {
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm");
 
-QString ButtonStyle(const QColor &background)
-{
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(mid); padding: 6px 8px; "
-                          "text-align: left; }")
-        .arg(background.name());
-}
 } // namespace
 
 TScaleServicePanel::TScaleServicePanel(TScale &scale, TScaleManager &manager, TEventManager &events, const TUser &user,
@@ -51,17 +46,8 @@ TScaleServicePanel::TScaleServicePanel(TScale &scale, TScaleManager &manager, TE
     FBar->addSeparator();
     FActPrint = action("actServicePrint", QStyle::SP_FileDialogContentsView);
 
-    FColumn = new QWidget;
-    FColumn->setObjectName(QStringLiteral("ServiceButtons"));
-    FColumnLayout = new QVBoxLayout(FColumn);
-    FColumnLayout->setContentsMargins(2, 2, 2, 2);
-    FColumnLayout->setSpacing(3);
-    FColumnLayout->addStretch(1);
-    FScroll = new QScrollArea(this);
-    FScroll->setWidget(FColumn);
-    FScroll->setWidgetResizable(true);
-    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FScroll->setFixedWidth(180);
+    FScroll = new TScaleRecordButtons(QStringLiteral("ServiceButtons"), QStringLiteral("BtnService"), 180, this);
+    connect(FScroll, &TScaleRecordButtons::Clicked, this, [this](qint32 id) { SelectService(id); });
 
     FDetails = new QGroupBox(this);
     FDetails->setObjectName(QStringLiteral("GroupService"));
@@ -147,19 +133,10 @@ bool TScaleServicePanel::Reload(qint32 serviceIdToSelect)
 
 void TScaleServicePanel::ShowServices(qint32 serviceIdToSelect)
 {
-    qDeleteAll(FButtons);
-    FButtons.clear();
-    for (const TScaleService &service : FScale.Services) {
-        auto *b = new QPushButton(service.ServiceDate.toString(DateTimeFormat), FColumn);
-        b->setObjectName(QStringLiteral("BtnService%1").arg(service.Id));
-        b->setProperty("serviceId", service.Id);
-        b->setToolTip(service.ServiceTypeName);
-        b->setFocusPolicy(Qt::StrongFocus);
-        const qint32 id = service.Id;
-        connect(b, &QPushButton::clicked, this, [this, id] { SelectService(id); });
-        FColumnLayout->insertWidget(FColumnLayout->count() - 1, b);
-        FButtons.append(b);
-    }
+    QList<TScaleRecordButtons::TEntry> records;
+    for (const TScaleService &service : FScale.Services)
+        records.append({service.Id, service.ServiceDate.toString(DateTimeFormat), service.ServiceTypeName});
+    FScroll->SetRecords(records);
     SelectService(serviceIdToSelect);
 }
 
@@ -195,13 +172,7 @@ bool TScaleServicePanel::SelectServiceOfEvent(qint32 eventId)
 
 void TScaleServicePanel::ShowSelected()
 {
-    const QColor window = palette().color(QPalette::Window);
-    for (QPushButton *b : FButtons) {
-        const bool selected = FSelectedId > 0 && b->property("serviceId").toInt() == FSelectedId;
-        b->setStyleSheet(ButtonStyle(selected ? SelectedColour() : window));
-        if (selected)
-            FScroll->ensureWidgetVisible(b);
-    }
+    FScroll->ShowSelected(FSelectedId);
     const TScaleService *service = SelectedService();
     const bool shown = service != nullptr;
     FDetails->setVisible(shown);
@@ -271,4 +242,9 @@ void TScaleServicePanel::PrintClick()
         return;
     }
     TzorReportPreview::Preview(report, this);
+}
+
+const QList<QPushButton *> &TScaleServicePanel::Buttons() const
+{
+    return FScroll->Buttons();
 }
