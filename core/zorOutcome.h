@@ -19,6 +19,7 @@ enum class TOutcomeStatus {
     DuplicateLogin,     // another user has the login, or it is reserved
     DuplicateSerial,    // the producer has a scale of that serial number
     LoginNeedsPassword, // a changed login needs a new password
+    WrongPassword,      // the current password given does not match
     NotAuthor,          // the user may not change another user's record
     HasScales,          // refused: the party still has scales
     InUse,              // refused: other records refer to it

@@ -187,6 +187,39 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
+-- Changes a user's own password: HASLO is the current password and
+-- NOWE_HASLO the new one, both in the form the program sends (salted with
+-- the user's login). The current one is compared here, so nobody changes a
+-- password he does not know; the reserved Admin account may change its
+-- password this way too.
+--   WYNIK  1 changed, -1 the current password is wrong (or the user does
+--          not exist), 0 the new password is empty
+-- ---------------------------------------------------------------------
+CREATE OR ALTER PROCEDURE UZYTK_ZMIEN_HASLO (
+  ID          INTEGER,
+  HASLO       VARCHAR(255) CHARACTER SET UTF8,
+  NOWE_HASLO  VARCHAR(255) CHARACTER SET UTF8)
+RETURNS (
+  WYNIK  INTEGER)
+AS
+BEGIN
+  WYNIK = 0;
+  IF (COALESCE(:NOWE_HASLO, '') = '') THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  UPDATE UZYTKOWNICY U
+    SET U.HASLO = :NOWE_HASLO
+    WHERE U.ID = :ID AND U.ID > 0
+      AND COALESCE(:HASLO, '') <> ''
+      AND U.HASLO = :HASLO
+      AND CHAR_LENGTH(U.HASLO) = CHAR_LENGTH(:HASLO);
+  WYNIK = IIF(ROW_COUNT > 0, 1, -1);
+  SUSPEND;
+END^
+
+-- ---------------------------------------------------------------------
 -- Deletes a user, for the administrator logged in on this connection
 -- (see the top of this script). The events the user entered pass to that
 -- administrator, so that they stay among the events of somebody. His

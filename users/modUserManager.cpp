@@ -142,6 +142,30 @@ TOutcome TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword,
     return saved;
 }
 
+TOutcome TUserManager::ChangeOwnPassword(const QString &currentScrambled, const QString &newScrambled)
+{
+    if (FCurrentUser.Id <= 0 || newScrambled.isEmpty())
+        return TOutcome::Failed(TOutcomeStatus::Refused);
+    const TOutcome changed = FbRunOutcome(*FTrans, [&] {
+        TFbQuery q(*FTrans, QStringLiteral("EXECUTE PROCEDURE UZYTK_ZMIEN_HASLO(:ID, :HASLO, :NOWE_HASLO)"));
+        q.ParamByName("ID").SetInt(FCurrentUser.Id);
+        q.ParamByName("HASLO").SetString(currentScrambled);
+        q.ParamByName("NOWE_HASLO").SetString(newScrambled);
+        q.Execute();
+        switch (q.FieldByName("WYNIK").AsInt()) {
+        case 1: return TOutcome::Success(FCurrentUser.Id);
+        case -1: return TOutcome::Failed(TOutcomeStatus::WrongPassword);
+        default: return TOutcome::Failed(TOutcomeStatus::Refused);
+        }
+    });
+    if (changed) {
+        // A connection made again logs him in with the new one.
+        FSessionPassword = newScrambled;
+        FCurrentUser.Password = newScrambled;
+    }
+    return changed;
+}
+
 TOutcome TUserManager::DeleteUser(qint32 id)
 {
     const TOutcome ok = FbRunOutcome(*FTrans, [&] {

@@ -42,6 +42,8 @@ public:
     // --- The logged-in user
 
     const TUser &CurrentUser() const { return FCurrentUser; }
+    // The settings the user windows take their toolbar style from (may be null).
+    TIniManager *Settings() const { return FIni; }
     // The database's part of the password salt (zorPassword::ForServer), read
     // before logging in. Empty for a database made before it existed;
     // nothing when the call failed.
@@ -73,6 +75,13 @@ public:
                       const QString &scrambledPassword, const QString &login, const QString &lastName,
                       const QString &firstName, bool active);
     qint32 LastSavedId() const { return FLastSavedId; }
+    // Changes the logged-in user's own password (the reserved Admin account
+    // included): both in their server form for his login. The server
+    // compares the current one: Ok, WrongPassword, Refused for an empty new
+    // password or nobody logged in, or the failure.
+    TOutcome ChangeOwnPassword(const QString &currentScrambled, const QString &newScrambled);
+    // The login the current user logged in with (the salt of his password).
+    const QString &SessionLogin() const { return FSessionLogin; }
     // Deletes a user for the logged-in user; the events the deleted user
     // entered pass to him. A failure also when the server refuses it: the
     // user does not exist (NotFound), it is the logged-in user, or the

@@ -133,6 +133,46 @@ private Q_SLOTS:
         QVERIFY(!zorDbTool::CreateAdmin(db.Connection(), QStringLiteral("x")));
     }
 
+    // A forgotten Admin password is set again by the tool: the given one,
+    // or a generated one that it prints; the old one no longer logs in.
+    void forgottenAdminPasswordIsSetAgain()
+    {
+        TDbToolOptions o = Options();
+        o.Local = true;
+        o.Database = FHome + QStringLiteral("/reset/zor.fdb");
+        o.AdminPassword = QStringLiteral("Forgotten#1");
+        QCOMPARE(zorDbTool::Create(o), 0);
+
+        auto logsIn = [&](const QString &password) {
+            TModuleDataBase db(nullptr);
+            if (!db.ConnectLocal(o.Database))
+                return false;
+            TUserManager users(db.Connection(), nullptr);
+            const std::optional<QString> salt = users.PasswordSalt();
+            return salt
+                   && users.Login(QStringLiteral("Admin"),
+                                  zorPassword::ForServer(QStringLiteral("Admin"), password, *salt))
+                          > 0;
+        };
+        QVERIFY(logsIn(QStringLiteral("Forgotten#1")));
+
+        o.AdminPassword = QStringLiteral("Remembered#2");
+        FLog.clear();
+        QCOMPARE(zorDbTool::ResetAdminPassword(o), 0);
+        QVERIFY(!FLog.join(u'\n').contains(QStringLiteral("Remembered#2")));
+        QVERIFY(logsIn(QStringLiteral("Remembered#2")));
+        QVERIFY(!logsIn(QStringLiteral("Forgotten#1")));
+
+        o.AdminPassword.clear();
+        FLog.clear();
+        QCOMPARE(zorDbTool::ResetAdminPassword(o), 0);
+        const QString said = FLog.join(u'\n');
+        const qsizetype at = said.indexOf(QStringLiteral("password: "));
+        QVERIFY2(at > 0, qPrintable(said));
+        QVERIFY(logsIn(said.mid(at + 10, 12)));
+        QVERIFY(!logsIn(QStringLiteral("Remembered#2")));
+    }
+
     // The tool killed half-way leaves no database under the final name: the
     // next run makes it, and first-start does not take a half-made file
     // for a usable one.

@@ -414,6 +414,57 @@ private Q_SLOTS:
             QCOMPARE(users->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), -1);
     }
 
+    // One's own password changes only with the current one, compared by
+    // the server; the Admin account changes it the same way.
+    void changeOwnPassword_data()
+    {
+        QTest::addColumn<TFbTestMode>("mode");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("current"); // what the user types as his current password
+        QTest::addColumn<int>("expected");    // TOutcomeStatus
+        for (const TFbTestMode mode : TTestDatabase::Modes()) {
+            const QString m = TTestDatabase::ModeName(mode) + QStringLiteral(": ");
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(m + QLatin1String(name))) << mode;
+            };
+            row("Admin, right current password") << "Admin" << AdminPassword << int(TOutcomeStatus::Ok);
+            row("Admin, wrong current password") << "Admin"
+                                                 << "tajne-hasło 1" << int(TOutcomeStatus::WrongPassword);
+            row("user, right current password") << "jan" << JanPassword << int(TOutcomeStatus::Ok);
+            row("user, another user's password") << "jan" << EwaPassword << int(TOutcomeStatus::WrongPassword);
+            row("user, empty current password") << "jan"
+                                                << "" << int(TOutcomeStatus::WrongPassword);
+        }
+    }
+    void changeOwnPassword()
+    {
+        QFETCH(TFbTestMode, mode);
+        QFETCH(QString, login);
+        QFETCH(QString, current);
+        QFETCH(int, expected);
+        TREMOLA_REQUIRE_DB_MODE(mode);
+        TUserManager *users = UsersOf(mode);
+        QVERIFY(users);
+        const QString old = login == QLatin1String("Admin") ? AdminPassword : JanPassword;
+        const qint32 id = users->Login(login, ServerForm(login, old));
+        QVERIFY(id > 0);
+        const QString fresh = QStringLiteral("Zmienione ' hasło");
+
+        const TOutcome o = users->ChangeOwnPassword(ServerForm(login, current), ServerForm(login, fresh));
+        QCOMPARE(int(o.Status), expected);
+        const bool changed = expected == int(TOutcomeStatus::Ok);
+        QCOMPARE(users->Login(login, ServerForm(login, fresh)), changed ? id : -1);
+        QCOMPARE(users->Login(login, ServerForm(login, old)), changed ? -1 : id);
+    }
+    void changeOwnPasswordNeedsALoggedInUserAndANewPassword()
+    {
+        QCOMPARE(FUsers->ChangeOwnPassword(ServerForm("jan", JanPassword), ServerForm("jan", EwaPassword)).Status,
+                 TOutcomeStatus::Refused);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
+        QCOMPARE(FUsers->ChangeOwnPassword(ServerForm("jan", JanPassword), QString()).Status, TOutcomeStatus::Refused);
+        QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
+    }
+
     // The salt is made with each database and read before logging in.
     void passwordSaltOfTheDatabase()
     {

@@ -53,7 +53,10 @@ int main(int argc, char *argv[])
                        "  create-remote HOST DATABASE create a database on a server (HOST or HOST/PORT; DATABASE\n"
                        "                              is a path the server may write)\n"
                        "  demo-local FILE             add demo data to an existing database file\n"
-                       "  make-zorx FILE HOST DATABASE  write a connection parameters file\n\n"
+                       "  make-zorx FILE HOST DATABASE  write a connection parameters file\n"
+                       "  admin-password-local FILE   set a forgotten password of the \"Admin\" login (the one of\n"
+                       "                              --admin-password, or a generated one that is printed)\n"
+                       "  admin-password-remote HOST DATABASE  the same on a server\n\n"
                        "A database for the scale benchmarks (one customer with 2,000 scales):\n"
                        "  tremola-dbtool create-local FILE --demo 50 --bench-scales 2000\n"
                        "A database for measuring the knowledge base (one type with 20,000 elements):\n"
@@ -144,6 +147,17 @@ int main(int argc, char *argv[])
             if (o.DemoCustomers <= 0)
                 o.DemoCustomers = 50;
             return zorDbTool::AddDemoData(o);
+        }
+        if (command == QLatin1String("admin-password-local") && args.size() == 2) {
+            o.Database = args[1];
+            o.Local = true;
+            return zorDbTool::ResetAdminPassword(o);
+        }
+        if (command == QLatin1String("admin-password-remote") && args.size() == 3) {
+            o.Host = args[1];
+            o.Database = args[2];
+            o.Local = false;
+            return zorDbTool::ResetAdminPassword(o);
         }
         if (command == QLatin1String("make-zorx") && args.size() == 4) {
             return zorDbTool::MakeParamsFile(args[1], args[2], args[3], o.SysdbaPassword, o);

@@ -249,6 +249,42 @@ int AddDemoData(const TDbToolOptions &o)
     return 0;
 }
 
+int ResetAdminPassword(const TDbToolOptions &o)
+{
+    if (!IsSchemaComplete(o))
+        return 1;
+    TFbConnection conn;
+    conn.Attach(ConnectParams(o));
+    const QString password = o.AdminPassword.isEmpty() ? GeneratePassword() : o.AdminPassword;
+    const bool set = SetAdminPassword(conn, password);
+    conn.Detach();
+    if (!set) {
+        Say(o, QStringLiteral("The database has no \"Admin\" account."));
+        return 1;
+    }
+    if (o.AdminPassword.isEmpty())
+        Say(o, QStringLiteral("Log in as \"Admin\" with the password: %1\n"
+                              "(shown only now: note it, then change it in the program)")
+                   .arg(password));
+    else
+        Say(o, QStringLiteral("The password of \"Admin\" was set."));
+    return 0;
+}
+
+bool SetAdminPassword(TFbConnection &connection, const QString &password)
+{
+    const std::optional<QString> salt = TUserManager(connection, nullptr).PasswordSalt();
+    if (!salt)
+        throw FbRunLastError();
+    TFbTransaction tr(connection, QStringLiteral("TransDbTool"));
+    TFbQuery q(tr, QStringLiteral("UPDATE UZYTKOWNICY SET HASLO = :HASLO WHERE LOGIN = 'Admin'"));
+    q.ParamByName("HASLO").SetString(zorPassword::ForServer(QStringLiteral("Admin"), password, *salt));
+    q.Execute();
+    const bool found = q.RowsAffected() > 0;
+    tr.Commit();
+    return found;
+}
+
 int MakeParamsFile(const QString &path, const QString &host, const QString &database, const QString &password,
                    const TDbToolOptions &o)
 {

@@ -44,6 +44,11 @@ int MakeParamsFile(const QString &path, const QString &host, const QString &data
 // Adds the reserved administrator login "Admin" (type 2) with the password's
 // server form; returns false when it exists already.
 bool CreateAdmin(TFbConnection &connection, const QString &password);
+// Gives the "Admin" account a new password (the one of the options, or a
+// generated one, which it prints) for an administrator who forgot his.
+int ResetAdminPassword(const TDbToolOptions &o);
+// Sets the "Admin" account's password; false when there is no such account.
+bool SetAdminPassword(TFbConnection &connection, const QString &password);
 // Assigns a share of the demo events around today to the Admin login.
 void AssignDemoEventsToAdmin(TFbConnection &connection);
 // A random password of 12 letters and digits.
