@@ -125,6 +125,115 @@ BEGIN
 END^
 
 -- ---------------------------------------------------------------------
+-- The events due for reminding, for the reminder window. One row per
+-- event, oldest first.
+--   ID_UZYTKOWNIK  the user (his own and his assigned events, as in the
+--                  event tree), 0 for the events of every user
+--   TERAZ          the moment to remind at, the server time when NULL
+-- An event is due when its status does not end it and the day of the
+-- event less the reminder days of its status is the day of TERAZ or
+-- earlier. Days are compared, not moments, so an event whose status
+-- reminds 0 days before is listed from the first moment of its day,
+-- and an open event stays listed after its day until a status ends it.
+--   ID_UZYTKOWNIK_ZDARZ  the assigned user with the lowest id, 0 for none,
+--                        with his names and the number of assigned users
+--   ID_KLIENT, ID_PRODUCENT  the linked customer (or chance) and producer
+--                        with the lowest id, 0 for none, with the name and
+--                        the number of each kind
+--   ID_WAGA              the first scale linked to the event, 0 when none
+-- ---------------------------------------------------------------------
+CREATE OR ALTER PROCEDURE ZDARZENIA_POBIERZ_PRZYPOMNIJ_01 (
+  ID_UZYTKOWNIK  INTEGER,
+  TERAZ          TIMESTAMP = NULL)
+RETURNS (
+  ID                   INTEGER,
+  ID_TYP               INTEGER,
+  ID_STATUS            INTEGER,
+  DATA                 TIMESTAMP,
+  OPIS                 VARCHAR(2500) CHARACTER SET UTF8,
+  TYP_NAZWA            VARCHAR(100) CHARACTER SET UTF8,
+  STATUS_NAZWA         VARCHAR(100) CHARACTER SET UTF8,
+  INDEX_IKONY          INTEGER,
+  PRZYPOMNIENIE_DNI    INTEGER,
+  ID_WAGA              INTEGER,
+  ID_UZYTKOWNIK_ZDARZ  INTEGER,
+  UZYTKOWNIK_NAZWISKO  VARCHAR(100) CHARACTER SET UTF8,
+  UZYTKOWNIK_IMIE      VARCHAR(100) CHARACTER SET UTF8,
+  ILOSC_UZYTKOWNIKOW   INTEGER,
+  ID_KLIENT            INTEGER,
+  ILOSC_KLIENTOW       INTEGER,
+  KLIENT_NAZWA         VARCHAR(255) CHARACTER SET UTF8,
+  ID_PRODUCENT         INTEGER,
+  ILOSC_PRODUCENTOW    INTEGER,
+  PRODUCENT_NAZWA      VARCHAR(255) CHARACTER SET UTF8,
+  ID_AUTOR             INTEGER,
+  NR_SUBIEKT           VARCHAR(255) CHARACTER SET UTF8)
+AS
+DECLARE VARIABLE DZIS DATE;
+DECLARE VARIABLE KTO INTEGER;
+DECLARE VARIABLE NAJDLUZEJ INTEGER;
+DECLARE VARIABLE DO_DNIA TIMESTAMP;
+BEGIN
+  DZIS = CAST(COALESCE(:TERAZ, CURRENT_TIMESTAMP) AS DATE);
+  KTO = COALESCE(:ID_UZYTKOWNIK, 0);
+  IF (KTO < 0) THEN EXIT;
+  -- No event after the longest reminder of an open status can be due:
+  -- the bound lets the date index leave the far future out.
+  SELECT MAX(S.PRZYPOMNIENIE_DNI) FROM ZDARZENIA_STATUSY S
+   WHERE S.KONCZY_ZDARZENIE = 0
+    INTO :NAJDLUZEJ;
+  IF (NAJDLUZEJ IS NULL) THEN EXIT;
+  DO_DNIA = DZIS + NAJDLUZEJ + 1;
+  FOR SELECT Z.ID, Z.ID_TYP, Z.ID_STATUS, Z.DATA, COALESCE(Z.OPIS, ''), T.NAZWA, S.NAZWA,
+             S.INDEX_IKONY, S.PRZYPOMNIENIE_DNI,
+             COALESCE((SELECT MIN(ZW.ID_WAGA) FROM ZDARZENIA_WAGI ZW
+                        WHERE ZW.ID_ZDARZENIE = Z.ID), 0),
+             Z.ID_AUTOR, COALESCE(Z.NR_SUBIEKT, '')
+        FROM ZDARZENIA Z
+        JOIN ZDARZENIA_STATUSY S ON S.ID = Z.ID_STATUS
+        JOIN ZDARZENIA_TYPY T ON T.ID = Z.ID_TYP
+        WHERE Z.DATA < :DO_DNIA
+          AND S.KONCZY_ZDARZENIE = 0
+          AND CAST(Z.DATA AS DATE) - S.PRZYPOMNIENIE_DNI <= :DZIS
+          AND (:KTO = 0
+               OR Z.ID_AUTOR = :KTO
+               OR EXISTS (SELECT 1 FROM ZDARZENIA_UZYTKOWNICY ZU
+                           WHERE ZU.ID_ZDARZENIE = Z.ID AND ZU.ID_UZYTKOWNIK = :KTO))
+        ORDER BY Z.DATA, Z.ID
+        INTO :ID, :ID_TYP, :ID_STATUS, :DATA, :OPIS, :TYP_NAZWA, :STATUS_NAZWA,
+             :INDEX_IKONY, :PRZYPOMNIENIE_DNI, :ID_WAGA, :ID_AUTOR, :NR_SUBIEKT
+  DO
+  BEGIN
+    SELECT COUNT(*), COALESCE(MIN(ZU.ID_UZYTKOWNIK), 0) FROM ZDARZENIA_UZYTKOWNICY ZU
+     WHERE ZU.ID_ZDARZENIE = :ID
+      INTO :ILOSC_UZYTKOWNIKOW, :ID_UZYTKOWNIK_ZDARZ;
+    UZYTKOWNIK_NAZWISKO = '';
+    UZYTKOWNIK_IMIE = '';
+    IF (ID_UZYTKOWNIK_ZDARZ > 0) THEN
+      SELECT COALESCE(U.NAZWISKO, ''), COALESCE(U.IMIE, '') FROM UZYTKOWNICY U
+       WHERE U.ID = :ID_UZYTKOWNIK_ZDARZ
+        INTO :UZYTKOWNIK_NAZWISKO, :UZYTKOWNIK_IMIE;
+
+    SELECT COUNT(*), COALESCE(MIN(K.ID), 0) FROM ZDARZENIA_KLIENCI ZK
+      JOIN KLIENCI K ON K.ID = ZK.ID_KLIENT
+     WHERE ZK.ID_ZDARZENIE = :ID AND K.TYP IN (1, 3)
+      INTO :ILOSC_KLIENTOW, :ID_KLIENT;
+    KLIENT_NAZWA = '';
+    IF (ID_KLIENT > 0) THEN
+      SELECT K.NAZWA FROM KLIENCI K WHERE K.ID = :ID_KLIENT INTO :KLIENT_NAZWA;
+
+    SELECT COUNT(*), COALESCE(MIN(K.ID), 0) FROM ZDARZENIA_KLIENCI ZK
+      JOIN KLIENCI K ON K.ID = ZK.ID_KLIENT
+     WHERE ZK.ID_ZDARZENIE = :ID AND K.TYP = 2
+      INTO :ILOSC_PRODUCENTOW, :ID_PRODUCENT;
+    PRODUCENT_NAZWA = '';
+    IF (ID_PRODUCENT > 0) THEN
+      SELECT K.NAZWA FROM KLIENCI K WHERE K.ID = :ID_PRODUCENT INTO :PRODUCENT_NAZWA;
+    SUSPEND;
+  END
+END^
+
+-- ---------------------------------------------------------------------
 -- Adds (ID 0) or changes an event. A changed event loses its user,
 -- scale and party assignments: the program sends the complete lists
 -- again right after this call, in the same transaction. The author and
