@@ -12,6 +12,11 @@ TOpener &Opener()
     static TOpener opener;
     return opener;
 }
+TOpenCheck &OpenCheck()
+{
+    static TOpenCheck check;
+    return check;
+}
 } // namespace
 
 void SetOpener(TOpener opener)
@@ -23,6 +28,24 @@ void OpenScaleWindow(qint32 scaleId, bool withRecord, qint32 kind, qint32 record
 {
     if (Opener() && scaleId > 0)
         Opener()(scaleId, withRecord, kind, recordId);
+}
+
+void SetOpenCheck(TOpenCheck check)
+{
+    OpenCheck() = std::move(check);
+}
+
+bool IsScaleWindowOpen(qint32 scaleId)
+{
+    return OpenCheck() && scaleId > 0 && OpenCheck()(scaleId);
+}
+
+void ShowScaleWindowForRecord(qint32 scaleId, qint32 kind, qint32 recordId)
+{
+    if (IsScaleWindowOpen(scaleId))
+        OpenScaleWindow(scaleId);
+    else
+        OpenScaleWindow(scaleId, true, kind, recordId);
 }
 
 bool MayShowScaleOf(const TScaleWindowContext &context, qint32 customerId)

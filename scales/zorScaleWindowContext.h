@@ -39,6 +39,15 @@ using TOpener = std::function<void(qint32 scaleId, bool withRecord, qint32 kind,
 void SetOpener(TOpener opener);
 void OpenScaleWindow(qint32 scaleId, bool withRecord = false, qint32 kind = 0, qint32 recordId = 0);
 
+// Whether the window of a scale is open; the main window installs the
+// check, without it no window counts as open.
+using TOpenCheck = std::function<bool(qint32 scaleId)>;
+void SetOpenCheck(TOpenCheck check);
+bool IsScaleWindowOpen(qint32 scaleId);
+// An open window of the scale is only brought forward, keeping the record
+// it shows; a closed one is opened with that record selected.
+void ShowScaleWindowForRecord(qint32 scaleId, qint32 kind, qint32 recordId);
+
 // A limited-access user may see a scale only when its customer is one of
 // theirs; others always may.
 bool MayShowScaleOf(const TScaleWindowContext &context, qint32 customerId);

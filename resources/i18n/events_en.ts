@@ -167,5 +167,29 @@
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
+    <message id="TFormEventReminder.Title">
+        <source>Najbliższe zdarzenia</source>
+        <translation>Upcoming events</translation>
+    </message>
+    <message id="TFormEventReminder.RefreshUser">
+        <source>Odśwież listę dla użytkownika</source>
+        <translation>Refresh the list for user</translation>
+    </message>
+    <message id="TFormEventReminder.RefreshAdmin">
+        <source>Odśwież listę dla admina</source>
+        <translation>Refresh the list for administrator</translation>
+    </message>
+    <message id="TFormEventReminder.ShowScale">
+        <source>Pokaż okno wagi</source>
+        <translation>Show scale window</translation>
+    </message>
+    <message id="TFormEventReminder.Delete">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormEventReminder.DeleteHint">
+        <source>Usuń zdarzenie</source>
+        <translation>Delete event</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,29 @@
         <source>Anuluj</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="TFormEventReminder.Title">
+        <source>Najbliższe zdarzenia</source>
+        <translation>Najbliższe zdarzenia</translation>
+    </message>
+    <message id="TFormEventReminder.RefreshUser">
+        <source>Odśwież listę dla użytkownika</source>
+        <translation>Odśwież listę dla użytkownika</translation>
+    </message>
+    <message id="TFormEventReminder.RefreshAdmin">
+        <source>Odśwież listę dla admina</source>
+        <translation>Odśwież listę dla admina</translation>
+    </message>
+    <message id="TFormEventReminder.ShowScale">
+        <source>Pokaż okno wagi</source>
+        <translation>Pokaż okno wagi</translation>
+    </message>
+    <message id="TFormEventReminder.Delete">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormEventReminder.DeleteHint">
+        <source>Usuń zdarzenie</source>
+        <translation>Usuń zdarzenie</translation>
+    </message>
 </context>
 </TS>
