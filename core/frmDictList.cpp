@@ -222,6 +222,12 @@ void TFormDictList::ResizeColumns()
     const int columns = int(FKind.Columns.size());
     if (columns <= 0)
         return;
+    if (!FKind.ColumnShares.isEmpty()) {
+        const double room = FGrid->width() - FKind.ColumnMargin;
+        for (int c = 0; c < FKind.ColumnShares.size(); ++c)
+            FGrid->setColumnWidth(c, qMax(qRound(room * FKind.ColumnShares[c] / 100.0), 20));
+        return;
+    }
     const int width = qRound(double(FGrid->width() - FKind.ColumnMargin) / columns);
     for (int c = 0; c < columns; ++c)
         FGrid->setColumnWidth(c, qMax(width, 20));
@@ -290,10 +296,14 @@ void TFormDictList::DeleteClick()
         ShowErrorMessage(FKind.DeleteFailed ? zorFormat(*FKind.DeleteFailed, name) : strtxt_DeleteFailed);
         return;
     }
-    // The row that took the deleted one's place stays current.
-    const qint32 next = FModel->IdAt(current + 1) ? FModel->IdAt(current + 1) : FModel->IdAt(current - 1);
-    OpenList(next);
+    OpenList(IdAfterDelete(current));
     zorPostMessage(FReceiver, WM_RECORD_DELETED, FKind.EntityCode, id);
+}
+
+qint32 TFormDictList::IdAfterDelete(int row) const
+{
+    // The row that took the deleted one's place stays current.
+    return FModel->IdAt(row + 1) ? FModel->IdAt(row + 1) : FModel->IdAt(row - 1);
 }
 
 void TFormDictList::OkClick()

@@ -74,9 +74,11 @@ public:
     qint32 CurrentId() const;
 
 public Q_SLOTS:
-    void AddClick();
-    void EditClick();
-    void DeleteClick();
+    // A dictionary whose entries need more than the generic detail window
+    // and delete question takes these over.
+    virtual void AddClick();
+    virtual void EditClick();
+    virtual void DeleteClick();
     void OkClick();
     void SearchToggled(bool on);
     // Re-reads the list with the search text and moves to the id (the first
@@ -88,6 +90,8 @@ protected:
     virtual TFormDictDetail *CreateDetail(qint32 id, const QString &name, const QString &note);
     std::shared_ptr<TDictSource> SharedSource() const { return FSource; }
     QObject *Receiver() const { return FReceiver; }
+    // The row a delete leaves current: the one after, else the one before.
+    qint32 IdAfterDelete(int row) const;
 
     bool eventFilter(QObject *o, QEvent *e) override;
     bool event(QEvent *e) override;

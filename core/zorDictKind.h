@@ -30,6 +30,10 @@ struct TDictKind {
     // a fixed width (100 when not given).
     QByteArrayList ExtraColumns = {};
     QList<int> ExtraColumnWidths = {};
+    // When given, every column (the name and note columns, then the extra
+    // ones) gets this percentage of the grid width less the margin instead
+    // of the equal shares and fixed widths above.
+    QList<double> ColumnShares = {};
     // An extra column (by its index among the extra columns; -1: none) that
     // shows the picture ExtraImage draws for each row's value instead of
     // the value.

@@ -15,6 +15,7 @@
 #include "zorInputBehaviour.h"
 #include "zorNotify.h"
 #include "zorResources.h"
+#include "zorUserWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,6 +114,11 @@ TFormEventDetail::TFormEventDetail(const TScaleWindowContext &context, int mode,
     connect(FStatusButton, &QPushButton::clicked, this, [this] {
         const qint32 previous = SelectedStatusId();
         TakeChosenStatus(ShowEventStatusList(false, previous, FContext.Events, FContext.Receiver, this), previous);
+    });
+    connect(FUsers, &TEventAssignBox::AddClicked, this, [this] {
+        TUser chosen;
+        if (zorUserWindows::ChooseUser(FContext.Users, 0, FContext.Receiver, this, chosen))
+            TakeChosenUser();
     });
     connect(FUsers, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteUserClick);
     connect(FScales, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteScaleClick);
@@ -324,9 +330,8 @@ void TFormEventDetail::ApplyLocks()
         lock(FUsers);
     } else {
         FUsers->SetListEnabled(true);
-        // Users are picked from the user list in choosing mode once that
-        // window exists; until then the chosen user comes from the opener.
-        FUsers->SetAddState(buttons, false);
+        // Users are picked from the user list in choosing mode.
+        FUsers->SetAddState(buttons, FContext.Users != nullptr);
         FUsers->SetDeleteState(buttons, true);
     }
 

@@ -36,9 +36,8 @@ TFormScaleEventRecordDetail::TFormScaleEventRecordDetail(TScale &scale, TEventMa
     FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
     FOrder->setMaxLength(OrderNumberLength);
     FNote = TInputBehaviour::MakeNoteEdit(this, QStringLiteral("ReNote"));
-    // The people are chosen from the user list in choosing mode once that
-    // window exists (TScalePeopleList::SetChooser); until then the add
-    // button stays disabled.
+    // The people are chosen from the user list in choosing mode (the
+    // chooser the main window installs).
     FPeople = new TScalePeopleList(this);
     FPeople->setObjectName(QStringLiteral("People"));
     FLabelStatus = new QLabel(this);

@@ -102,9 +102,8 @@ TFormScaleLegalDetail::TFormScaleLegalDetail(TScale &scale, TScaleManager &manag
     FOrder->setObjectName(QStringLiteral("EdtSubiektNbr"));
     FOrder->setMaxLength(OrderNumberLength);
     FNote = TInputBehaviour::MakeNoteEdit(this, QStringLiteral("ReNote"));
-    // The people are chosen from the user list in choosing mode once that
-    // window exists (TScalePeopleList::SetChooser); until then the add
-    // button stays disabled.
+    // The people are chosen from the user list in choosing mode (the
+    // chooser the main window installs).
     FPeople = new TScalePeopleList(this);
     FPeople->setObjectName(QStringLiteral("People"));
 

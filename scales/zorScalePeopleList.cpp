@@ -11,7 +11,20 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TScalePeopleList::TScalePeopleList(QWidget *parent) : QWidget(parent)
+namespace {
+TScalePeopleList::TChooser &DefaultChooser()
+{
+    static TScalePeopleList::TChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void TScalePeopleList::SetDefaultChooser(TChooser chooser)
+{
+    DefaultChooser() = std::move(chooser);
+}
+
+TScalePeopleList::TScalePeopleList(QWidget *parent) : QWidget(parent), FChooser(DefaultChooser())
 {
     FList = new QTreeWidget(this);
     FList->setObjectName(QStringLiteral("LVUsers"));

@@ -32,6 +32,9 @@ public:
     const TUser *CurrentUser() const;
 
     void SetChooser(TChooser chooser);
+    // The chooser every new list starts with: the main window installs the
+    // user list in choosing mode; without it the add button stays disabled.
+    static void SetDefaultChooser(TChooser chooser);
     // Without the buttons: the list only shows the people.
     void SetEditable(bool editable);
 

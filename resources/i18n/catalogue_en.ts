@@ -2083,6 +2083,38 @@
         <source>Serwisant</source>
         <translation>Service technician</translation>
     </message>
+    <message id="strtxtUserDetail_017">
+        <source>Zmiana loginu wymaga nowego hasła. Podaj nowe hasło!</source>
+        <translation>Changing the login needs a new password. Provide the new password!</translation>
+    </message>
+    <message id="strtxtUserPassword_001">
+        <source>Zmiana hasła</source>
+        <translation>Change password</translation>
+    </message>
+    <message id="strtxtUserPassword_002">
+        <source>Podaj obecne hasło!</source>
+        <translation>Provide the current password!</translation>
+    </message>
+    <message id="strtxtUserPassword_003">
+        <source>Podaj nowe hasło!</source>
+        <translation>Provide the new password!</translation>
+    </message>
+    <message id="strtxtUserPassword_004">
+        <source>Powtórzone hasło różni się od nowego!</source>
+        <translation>The repeated password differs from the new one!</translation>
+    </message>
+    <message id="strtxtUserPassword_005">
+        <source>Obecne hasło jest nieprawidłowe!</source>
+        <translation>The current password is wrong!</translation>
+    </message>
+    <message id="strtxtUserPassword_006">
+        <source>Hasło zostało zmienione.</source>
+        <translation>The password has been changed.</translation>
+    </message>
+    <message id="strtxtUserPassword_007">
+        <source>Nie można zmienić hasła!</source>
+        <translation>The password can’t be changed!</translation>
+    </message>
     <message id="strtxtUserLogged_001">
         <source>Zalogowany użytkownik: %s</source>
         <translation>Logged-in user: %s</translation>

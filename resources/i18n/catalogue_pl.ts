@@ -2083,6 +2083,38 @@
         <source>Serwisant</source>
         <translation>Serwisant</translation>
     </message>
+    <message id="strtxtUserDetail_017">
+        <source>Zmiana loginu wymaga nowego hasła. Podaj nowe hasło!</source>
+        <translation>Zmiana loginu wymaga nowego hasła. Podaj nowe hasło!</translation>
+    </message>
+    <message id="strtxtUserPassword_001">
+        <source>Zmiana hasła</source>
+        <translation>Zmiana hasła</translation>
+    </message>
+    <message id="strtxtUserPassword_002">
+        <source>Podaj obecne hasło!</source>
+        <translation>Podaj obecne hasło!</translation>
+    </message>
+    <message id="strtxtUserPassword_003">
+        <source>Podaj nowe hasło!</source>
+        <translation>Podaj nowe hasło!</translation>
+    </message>
+    <message id="strtxtUserPassword_004">
+        <source>Powtórzone hasło różni się od nowego!</source>
+        <translation>Powtórzone hasło różni się od nowego!</translation>
+    </message>
+    <message id="strtxtUserPassword_005">
+        <source>Obecne hasło jest nieprawidłowe!</source>
+        <translation>Obecne hasło jest nieprawidłowe!</translation>
+    </message>
+    <message id="strtxtUserPassword_006">
+        <source>Hasło zostało zmienione.</source>
+        <translation>Hasło zostało zmienione.</translation>
+    </message>
+    <message id="strtxtUserPassword_007">
+        <source>Nie można zmienić hasła!</source>
+        <translation>Nie można zmienić hasła!</translation>
+    </message>
     <message id="strtxtUserLogged_001">
         <source>Zalogowany użytkownik: %s</source>
         <translation>Zalogowany użytkownik: %s</translation>
