@@ -350,6 +350,9 @@ void TFormMainZor::ForwardToChildren(const TZorMessageEvent &m)
 
 void TFormMainZor::OnMainShown()
 {
+    // A logged-in user starts with his upcoming events in view.
+    if (UserId() > 0)
+        Action(QStringLiteral("AkcEventRemind"))->trigger();
     SplashStep(6);
     QTimer::singleShot(SplashCloseMs, this, [this] {
         if (FSplash)

@@ -150,6 +150,9 @@ private:
     void ReloadScaleWindows();
     void ScaleWindowsFollow(int msg, int entity, int id);
     void ConnectEventCommands();
+    void ConnectReminderCommands();
+    // The reminder window, one at a time.
+    void ShowReminderWindow();
     void AddEventFor(qint32 userId, const QString &firstName, const QString &lastName);
     void AddEventForUserNode();
     void OpenEventOfUserNode();

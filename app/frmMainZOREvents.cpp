@@ -46,6 +46,7 @@ void TFormMainZor::ConnectEventCommands()
     // read its event and files again.
     for (const char *name : {"AkcEventRefreshTree", "AkcUserRefreshTree"})
         connect(Action(QLatin1String(name)), &QAction::triggered, this, [this] { ReloadEventWindows(); });
+    ConnectReminderCommands();
 }
 
 QMdiSubWindow *TFormMainZor::OpenEventWindow(qint32 eventId, bool onFilesTab)

@@ -174,7 +174,8 @@ private Q_SLOTS:
         main.Action(QStringLiteral("AkcUserEdit"))->trigger();
         QCOMPARE(main.MdiArea()->activeSubWindow(), opened);
         QCOMPARE(OpenEventWindows(main), QList<qint32>{id});
-        QCOMPARE(main.MdiArea()->subWindowList().size(), 4);
+        // With the reminder window the start opened.
+        QCOMPARE(main.MdiArea()->subWindowList().size(), 4 + 1);
         // Through the installed opener, on the files tab.
         zorEventWindows::OpenEventWindow(id, true);
         QCOMPARE(EventWindow(main, id)->Tabs()->currentIndex(), int(TFormEvent::TabFiles));

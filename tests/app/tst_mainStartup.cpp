@@ -567,10 +567,10 @@ private Q_SLOTS:
         // The commands whose windows are still to come; each leaves this
         // list when its window is wired.
         const QStringList waiting = {"ActHelpAnyDesk",    "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
-                                     "AkcConfUsrCust",    "AkcConfUsrProd",    "AkcCustAddNew",     "AkcEventRemind",
-                                     "AkcProducerAddNew", "AkcSearchGlobal",   "AkcTabChansesCust", "AkcTabCustTypes",
-                                     "AkcTabCustomers",   "AkcTabProducers",   "AkcTabUser",        "AkcUserAdd",
-                                     "AkcUserMaps",       "actManual"};
+                                     "AkcConfUsrCust",    "AkcConfUsrProd",    "AkcCustAddNew",     "AkcProducerAddNew",
+                                     "AkcSearchGlobal",   "AkcTabChansesCust", "AkcTabCustTypes",   "AkcTabCustomers",
+                                     "AkcTabProducers",   "AkcTabUser",        "AkcUserAdd",        "AkcUserMaps",
+                                     "actManual"};
         QStringList disabled;
         for (QAction *a : main.findChildren<QAction *>()) {
             if (!a->objectName().isEmpty() && !a->isEnabled() && a->parent() == &main)
@@ -720,7 +720,8 @@ private Q_SLOTS:
         main.Action(QStringLiteral("AkcCustEdit"))->trigger();
         QCOMPARE(OpenScaleWindows(main), QList<qint32>{scale[0]});
         QCOMPARE(main.MdiArea()->activeSubWindow(), main.FindChildWindow("TFormScale", scale[0]));
-        QCOMPARE(main.MdiArea()->subWindowList().size(), 3);
+        // With the reminder window the start opened.
+        QCOMPARE(main.MdiArea()->subWindowList().size(), 3 + 1);
     }
 
     void eventsScaleWindowIsBroughtForwardNeverOpened()
@@ -740,7 +741,7 @@ private Q_SLOTS:
         QAction *show = main.Action(QStringLiteral("AkcEventShowScaleWindow"));
         show->trigger();
         QCoreApplication::processEvents();
-        QVERIFY(main.MdiArea()->subWindowList().isEmpty());
+        QVERIFY(OpenScaleWindows(main).isEmpty());
 
         QMdiSubWindow *opened = main.OpenScaleWindow(scaleId);
         QVERIFY(opened);
@@ -748,7 +749,7 @@ private Q_SLOTS:
         QVERIFY(main.MdiArea()->activeSubWindow() != opened);
         show->trigger();
         QCOMPARE(main.MdiArea()->activeSubWindow(), opened);
-        QCOMPARE(main.MdiArea()->subWindowList().size(), 2);
+        QCOMPARE(OpenScaleWindows(main), QList<qint32>{scaleId});
     }
 
     void deletedCustomerTakesItsScaleWindowsAlong()
