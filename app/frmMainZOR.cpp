@@ -317,6 +317,7 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
                     RecordDeleted(entity, id);
                 ScaleWindowsFollow(m.Msg, entity, id);
                 EventWindowsFollow(m.Msg, entity, id);
+                UserWindowsFollow(m.Msg, entity, id);
             } catch (const std::exception &e) {
                 // The trees may be behind the database now: say so, and why in the log.
                 failure = QString::fromLocal8Bit(e.what());

@@ -108,6 +108,10 @@ public:
     // forward or creates it (none for an event that no longer exists),
     // optionally on its files tab.
     QMdiSubWindow *OpenEventWindow(qint32 eventId, bool onFilesTab = false);
+    // The one opener of user windows: brings the user's open window
+    // forward or creates it (none for a user that no longer exists, nor for
+    // a limited-access user).
+    QMdiSubWindow *OpenUserWindow(qint32 userId);
 
     // The milliseconds between the main window being shown and the splash
     // closing; tests shorten it.
@@ -155,9 +159,12 @@ private:
     void ShowReminderWindow();
     void AddEventFor(qint32 userId, const QString &firstName, const QString &lastName);
     void AddEventForUserNode();
-    void OpenEventOfUserNode();
     void ReloadEventWindows();
     void EventWindowsFollow(int msg, int entity, int id);
+    void ConnectUserCommands();
+    void OpenUserTreeNode();
+    void ReloadUserWindows();
+    void UserWindowsFollow(int msg, int entity, int id);
     void DeleteParty(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteScale(TCustomerManager *manager, TCustomerTreeView *view);
     void DeleteEvent();

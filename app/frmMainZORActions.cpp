@@ -86,6 +86,7 @@ const TActionDef Actions[] = {
     {"AkcSearchGlobal", {}, QStyle::SP_FileDialogContentsView, false},
     {"AkcUserMaps", QKeySequence(Qt::CTRL | Qt::Key_M), QStyle::SP_DriveNetIcon, false},
     {"AkcConfigShow", {}, QStyle::SP_FileDialogInfoView, false},
+    {"AkcChangePassword", {}, QStyle::SP_DialogResetButton, false},
     {"AkcConfUsrCust", {}, QStyle::SP_DirLinkIcon, false},
     {"AkcConfUsrProd", {}, QStyle::SP_DirLinkIcon, false},
     {"AkcConfUsrChance", {}, QStyle::SP_DirLinkIcon, false},
@@ -165,7 +166,7 @@ void TFormMainZor::BuildMenus()
         }
     };
 
-    add(menu("MenuProgram"), {"AkcConfigShow", "", "AkcClose"});
+    add(menu("MenuProgram"), {"AkcConfigShow", "AkcChangePassword", "", "AkcClose"});
     add(menu("MenuRecords"), {"AkcTabCustomers", "AkcTabProducers", "AkcTabChansesCust", "AkcTabScale", "AkcTabUser",
                               "", "AkcConfUsrCust", "AkcConfUsrProd", "AkcConfUsrChance"});
     QMenu *dict = menu("MenuDictionaries");

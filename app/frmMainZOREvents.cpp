@@ -37,11 +37,7 @@ void TFormMainZor::ConnectEventCommands()
         if (FEventManager)
             OpenEventWindow(FEventManager->SelectedEventId());
     });
-    // On an event node the user tree's edit command opens the event's
-    // window; user nodes open the user window once it exists.
-    connect(Action(QStringLiteral("AkcUserEdit")), &QAction::triggered, this, [this] { OpenEventOfUserNode(); });
     connect(FTreeEvents, &TEventTreeView::EventOpenRequested, this, [this](qint32 id) { OpenEventWindow(id); });
-    connect(FTreeUsers, &TUserTreeView::OpenNodeRequested, this, [this] { OpenEventOfUserNode(); });
     // Refreshing the event or the user tree makes every open event window
     // read its event and files again.
     for (const char *name : {"AkcEventRefreshTree", "AkcUserRefreshTree"})
@@ -101,14 +97,6 @@ void TFormMainZor::AddEventForUserNode()
     if (!user || user->Id <= 0)
         return;
     AddEventFor(user->Id, user->FirstName, user->LastName);
-}
-
-void TFormMainZor::OpenEventOfUserNode()
-{
-    if (!FUserManager || !FTreeUsers)
-        return;
-    if (const TEventTree *event = FUserManager->TreeModel()->EventRecord(FTreeUsers->currentIndex()))
-        OpenEventWindow(event->Id);
 }
 
 void TFormMainZor::ReloadEventWindows()

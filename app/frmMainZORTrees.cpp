@@ -86,6 +86,7 @@ void TFormMainZor::CreateTrees()
     ConnectTreeMenus();
     ConnectScaleCommands();
     ConnectEventCommands();
+    ConnectUserCommands();
 }
 
 void TFormMainZor::ConnectTreeCommands()

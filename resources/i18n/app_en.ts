@@ -267,6 +267,14 @@
         <source>Mapa użytkownika</source>
         <translation>User map</translation>
     </message>
+    <message id="TFormMainZor.AkcChangePassword">
+        <source>Zmień hasło...</source>
+        <translation>Change password...</translation>
+    </message>
+    <message id="TFormMainZor.AkcChangePassword.Hint">
+        <source>Zmień hasło zalogowanego użytkownika</source>
+        <translation>Change the password of the logged-in user</translation>
+    </message>
     <message id="TFormMainZor.AkcConfigShow">
         <source>Ustawienia</source>
         <translation>Settings</translation>

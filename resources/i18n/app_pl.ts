@@ -267,6 +267,14 @@
         <source>Mapa użytkownika</source>
         <translation>Mapa użytkownika</translation>
     </message>
+    <message id="TFormMainZor.AkcChangePassword">
+        <source>Zmień hasło...</source>
+        <translation>Zmień hasło...</translation>
+    </message>
+    <message id="TFormMainZor.AkcChangePassword.Hint">
+        <source>Zmień hasło zalogowanego użytkownika</source>
+        <translation>Zmień hasło zalogowanego użytkownika</translation>
+    </message>
     <message id="TFormMainZor.AkcConfigShow">
         <source>Ustawienia</source>
         <translation>Ustawienia</translation>

@@ -1,14 +1,20 @@
-// The main window's event windows against a fresh demo database, logged in
-// as the administrator: one window per event however it is asked for,
+// The main window's event and user windows against a fresh demo database,
+// logged in as the administrator: one window per event however it is asked for,
 // tree refreshes reading open windows again, windows closing with their
 // event or with a party that took it along, a new event's window opened
 // by the adding flag, and the chosen records the add commands set before
-// the edit window opens.
+// the edit window opens; one window per user, following refreshes and
+// deletes, a new user's window opened by the adding flag, and the Admin
+// password changed in the program.
 
 #include "frmEvent.h"
 #include "frmEventDetail.h"
 #include "frmEventTreeView.h"
 #include "frmMainZOR.h"
+#include "frmUser.h"
+#include "frmUserDetail.h"
+#include "frmUserList.h"
+#include "frmUserPassword.h"
 #include "frmUserLogin.h"
 #include "modCustomerManager.h"
 #include "modDataBase.h"
@@ -24,6 +30,7 @@
 #include "zorEventWindows.h"
 #include "zorNotify.h"
 #include "zorTestEnv.h"
+#include "zorDictListModel.h"
 #include "zorUser.h"
 #include "zorUserTreeModel.h"
 #include "zorUserTreeView.h"
@@ -56,6 +63,27 @@ void Exec(TFormMainZor &main, const QString &sql)
     TFbQuery q(tr, sql);
     q.Execute();
     tr.Commit();
+}
+
+qint32 Int(TFormMainZor &main, const QString &sql)
+{
+    TFbTransaction tr(main.DataBase()->Connection());
+    TFbQuery q(tr, sql);
+    q.Open();
+    const qint32 value = q.Next() ? q.Field(0).AsInt() : 0;
+    q.Close();
+    tr.Commit();
+    return value;
+}
+
+// The user windows open in the main window, by user id.
+QList<qint32> UserWindows(TFormMainZor &main)
+{
+    QList<qint32> ids;
+    for (QMdiSubWindow *s : main.MdiArea()->subWindowList())
+        if (auto *user = qobject_cast<TFormUser *>(s->widget()))
+            ids << user->UserId();
+    return ids;
 }
 
 // The event windows open in the main window, by event id.
@@ -291,6 +319,119 @@ private Q_SLOTS:
         QCOMPARE(opened, 2);
         QCOMPARE(chosenUsers, (QList<qint32>{main.UserId(), owner->Id}));
         QVERIFY(!main.AddingRecord);
+    }
+
+    // --- User windows
+
+    // One window per user, from the tree's edit command or the double
+    // click; the user tree's refresh reads it again, deleting the user
+    // closes it.
+    void userWindowOpensOnceAndFollows()
+    {
+        TFormMainZor &main = Main();
+        const qint32 id = Int(main, QStringLiteral("SELECT FIRST 1 ID FROM UZYTKOWNICY WHERE TYP_UZYTKOWNIKA = 1 "
+                                                   "AND ID > 0 ORDER BY ID"));
+        QVERIFY(id > 0);
+        main.UserManager()->SelectUser(id, false);
+        main.Action(QStringLiteral("AkcUserEdit"))->trigger();
+        QMdiSubWindow *opened = main.FindChildWindow("TFormUser", id);
+        QVERIFY(opened);
+        auto *w = qobject_cast<TFormUser *>(opened->widget());
+        QCOMPARE(opened->windowTitle(), w->ListCaption());
+        main.ShowChildWindow(new QWidget, 1);
+        emit main.TreeUsers()->OpenNodeRequested(main.TreeUsers()->currentIndex());
+        QCOMPARE(main.MdiArea()->activeSubWindow(), opened);
+        QCOMPARE(UserWindows(main), QList<qint32>{id});
+
+        w->TakeReloads();
+        main.Action(QStringLiteral("AkcUserRefreshTree"))->trigger();
+        QCOMPARE(w->TakeReloads(), (QStringList{"User", "Events"}));
+
+        zorPostMessage(&main, WM_RECORD_DELETED, enUser, id + 100000); // another user
+        QCoreApplication::processEvents();
+        QCOMPARE(UserWindows(main), QList<qint32>{id});
+        zorPostMessage(&main, WM_RECORD_DELETED, enUser, id);
+        QTRY_VERIFY(UserWindows(main).isEmpty());
+    }
+
+    // A user added with the add command opens his window; the user list
+    // opens from its command.
+    void addedUserOpensThroughTheAddingFlag()
+    {
+        TFormMainZor &main = Main();
+        QTimer::singleShot(0, [] {
+            auto *d = qobject_cast<TFormUserDetail *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            d->EditFirstName()->setText(QStringLiteral("Nowy"));
+            d->EditLastName()->setText(QStringLiteral("Użytkownik"));
+            d->EditLogin()->setText(QStringLiteral("nowy"));
+            d->EditPassword()->setText(QStringLiteral("Nowe hasło"));
+            d->OkClick();
+        });
+        main.Action(QStringLiteral("AkcUserAdd"))->trigger();
+        QVERIFY(main.AddingRecord);
+        const qint32 id = Int(main, QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE LOGIN = 'nowy'"));
+        QVERIFY(id > 0);
+        QTRY_COMPARE(UserWindows(main), QList<qint32>{id});
+        QVERIFY(!main.AddingRecord);
+
+        QCOMPARE(main.Action(QStringLiteral("AkcTabUser"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        auto listed = std::make_shared<int>(-1);
+        QTimer::singleShot(0, [listed] {
+            if (TFormUserList *l = TFormUserList::Instance()) {
+                *listed = l->Model()->rowCount();
+                l->reject();
+            }
+        });
+        main.Action(QStringLiteral("AkcTabUser"))->trigger();
+        QVERIFY(*listed > 1);
+    }
+
+    // The Admin password the database tool printed is changed in the
+    // program; the next login takes the new one only.
+    void adminChangesThePasswordInTheProgram()
+    {
+        TFormMainZor &main = Main();
+        QAction *change = main.Action(QStringLiteral("AkcChangePassword"));
+        QVERIFY(change->isEnabled());
+        auto fill = [](const QString &current, const QString &fresh) {
+            QTimer::singleShot(0, [current, fresh] {
+                auto *w = qobject_cast<TFormUserPassword *>(QApplication::activeModalWidget());
+                if (!w)
+                    return;
+                w->EditCurrent()->setText(current);
+                w->EditNew()->setText(fresh);
+                w->EditRepeat()->setText(fresh);
+                w->OkClick();
+                if (w->isVisible())
+                    w->reject();
+            });
+        };
+        const QString fresh = QStringLiteral("Nowe#Admin2");
+        fill(AdminPassword, fresh);
+        change->trigger();
+        FMain.reset();
+
+        TFormMainZor::LoginAnswer = [](TFormUserLogin &login) {
+            login.EditLogin()->setText(QStringLiteral("Admin"));
+            login.EditPassword()->setText(AdminPassword);
+            login.ButtonOk()->click();
+            // The old password is refused; the window stays for another try.
+            if (login.result() == QDialog::Accepted)
+                return true;
+            login.EditPassword()->setText(QStringLiteral("Nowe#Admin2"));
+            login.ButtonOk()->click();
+            return login.result() == QDialog::Accepted;
+        };
+        FMain = std::make_unique<TFormMainZor>();
+        QCOMPARE(FMain->CreateMain(), TFormMainZor::StartOk);
+        QCOMPARE(FMain->UserManager()->CurrentUser().Login, QStringLiteral("Admin"));
+        QVERIFY(zorMessageSeam::Shown().size() >= 1); // the wrong password was said
+
+        // Back to the password the other cases log in with.
+        fill(fresh, AdminPassword);
+        FMain->Action(QStringLiteral("AkcChangePassword"))->trigger();
     }
 };
 

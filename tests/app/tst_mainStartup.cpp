@@ -566,11 +566,10 @@ private Q_SLOTS:
         QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
         // The commands whose windows are still to come; each leaves this
         // list when its window is wired.
-        const QStringList waiting = {"ActHelpAnyDesk",    "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
-                                     "AkcConfUsrCust",    "AkcConfUsrProd",    "AkcCustAddNew",     "AkcProducerAddNew",
-                                     "AkcSearchGlobal",   "AkcTabChansesCust", "AkcTabCustTypes",   "AkcTabCustomers",
-                                     "AkcTabProducers",   "AkcTabUser",        "AkcUserAdd",        "AkcUserMaps",
-                                     "actManual"};
+        const QStringList waiting = {"ActHelpAnyDesk",  "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
+                                     "AkcConfUsrCust",  "AkcConfUsrProd",    "AkcCustAddNew",     "AkcProducerAddNew",
+                                     "AkcSearchGlobal", "AkcTabChansesCust", "AkcTabCustTypes",   "AkcTabCustomers",
+                                     "AkcTabProducers", "AkcUserMaps",       "actManual"};
         QStringList disabled;
         for (QAction *a : main.findChildren<QAction *>()) {
             if (!a->objectName().isEmpty() && !a->isEnabled() && a->parent() == &main)
