@@ -1,9 +1,15 @@
-// Renders the login window and a filled user tree to PNG files for review:
+// Renders the login window, a filled user tree and the user windows (list,
+// detail, password change, the window of one user) to PNG files for review:
 //   tremola-screens-users <output folder>
 // The data is made in a fresh local database; both languages are shown.
 
 #include "fbConnection.h"
+#include "frmUser.h"
+#include "frmUserDetail.h"
+#include "frmUserList.h"
 #include "frmUserLogin.h"
+#include "frmUserPassword.h"
+#include "modEventManager.h"
 #include "modDataBase.h"
 #include "modUserManager.h"
 #include "testDatabase.h"
@@ -18,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -104,6 +111,7 @@ int main(int argc, char *argv[])
         }
         TModuleDataBase database(&ini);
         TUserManager users(database.Connection(), &ini);
+        TEventManager events(database.Connection(), &ini);
 
         for (int lang : {1, 2}) {
             TModuleDispacher::SetActiveLanguage(lang);
@@ -131,6 +139,29 @@ int main(int argc, char *argv[])
             users.SelectUser(tree->index(2, 0).data(TUserTreeModel::IdRole).toInt(), false);
             view->setFocus();
             Save(&pane, out + QStringLiteral("/user-tree-%1.png").arg(suffix));
+
+            TFormUserList list(true, 0, &users, nullptr);
+            list.resize(820, 420);
+            Save(&list, out + QStringLiteral("/user-list-%1.png").arg(suffix));
+            const qint32 jan = users.UserList().isEmpty() ? 0 : users.UserList().first().Id;
+            list.close();
+            {
+                TFormUserDetail detail(&users, nullptr, jan);
+                Save(&detail, out + QStringLiteral("/user-detail-%1.png").arg(suffix));
+                TFormUserDetail added(&users, nullptr, 0);
+                Save(&added, out + QStringLiteral("/user-detail-new-%1.png").arg(suffix));
+                TFormUserPassword password(&users);
+                Save(&password, out + QStringLiteral("/user-password-%1.png").arg(suffix));
+            }
+            TScaleWindowContext context;
+            context.Users = &users;
+            context.Events = &events;
+            context.User = users.CurrentUser();
+            TFormUser window(context, jan);
+            window.resize(760, 480);
+            Save(&window, out + QStringLiteral("/user-window-data-%1.png").arg(suffix));
+            window.Tabs()->setCurrentIndex(TFormUser::TabEvents);
+            Save(&window, out + QStringLiteral("/user-window-events-%1.png").arg(suffix));
         }
     } catch (const std::exception &e) {
         std::printf("failed: %s\n", e.what());
