@@ -131,6 +131,20 @@ constexpr int FromScale = 3;
 constexpr int FromUser = 4;
 } // namespace zorEventEditMode
 
+// Kinds of the global search, numbered as the search window remembers the
+// kind of its last search (None before the first).
+namespace zorSearchKind {
+constexpr int None = -1;
+constexpr int Customers = 0;
+constexpr int Producers = 1;
+constexpr int Scales = 2;
+constexpr int Events = 3;
+constexpr int Legalisations = 4;
+constexpr int OrderNumbers = 5;
+constexpr int Files = 6;
+constexpr int Count = 7;
+} // namespace zorSearchKind
+
 namespace zorEventStatus {
 constexpr qint32 ToDo = 3;
 constexpr qint32 Finished = 4;
