@@ -119,6 +119,8 @@ constexpr qint32 LegalById = -1;
 constexpr qint32 ServiceByEvent = zorEventType::Service;
 constexpr qint32 Installation = zorEventType::Installation;
 constexpr qint32 Production = -2;
+// No record: the window shows its files tab.
+constexpr qint32 Files = -3;
 } // namespace zorOpenRecord
 
 // Where the event edit window was opened from; the mode decides which

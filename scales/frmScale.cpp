@@ -791,6 +791,7 @@ void TFormScale::OpenRecord(qint32 kind, qint32 id)
         break;
     case zorOpenRecord::Installation: FTabs->setCurrentIndex(TabAssembly); break;
     case zorOpenRecord::Production: FTabs->setCurrentIndex(TabProduction); break;
+    case zorOpenRecord::Files: FTabs->setCurrentIndex(TabFiles); break;
     default:
         FTabs->setCurrentIndex(TabEvents);
         SelectEvent(id);

@@ -1720,12 +1720,12 @@
         <translation> where (id_typ_klient = :ID_TYP_KLIENT)</translation>
     </message>
     <message id="strtxtSearchGlobal_005">
-        <source>(upper(nazwa %s) like upper(&apos;%&apos; || :NAZWA || &apos;%&apos; %s))</source>
-        <translation>(upper(nazwa %s) like upper(&apos;%&apos; || :NAZWA || &apos;%&apos; %s))</translation>
+        <source>(nazwa containing cast(:NAZWA as varchar(255)))</source>
+        <translation>(nazwa containing cast(:NAZWA as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_006">
-        <source>(upper(miasto %s) like upper(&apos;%&apos; || :MIASTO || &apos;%&apos; %s))</source>
-        <translation>(upper(miasto %s) like upper(&apos;%&apos; || :MIASTO || &apos;%&apos; %s))</translation>
+        <source>(miasto containing cast(:MIASTO as varchar(255)))</source>
+        <translation>(miasto containing cast(:MIASTO as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_007">
         <source>Nazwa</source>
@@ -1832,20 +1832,20 @@
         <translation>Customer</translation>
     </message>
     <message id="strtxtSearchGlobal_033">
-        <source> where (upper(nazwa %s) like upper(&apos;%&apos;|| :NAZWA || &apos;%&apos; %s))</source>
-        <translation> where (upper(nazwa %s) like upper(&apos;%&apos;|| :NAZWA || &apos;%&apos; %s))</translation>
+        <source> where (nazwa containing cast(:NAZWA as varchar(255)))</source>
+        <translation> where (nazwa containing cast(:NAZWA as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_034">
-        <source>(upper(miasto %s) like upper(&apos;%&apos; || :MIASTO || &apos;%&apos; %s))</source>
-        <translation>(upper(miasto %s) like upper(&apos;%&apos; || :MIASTO || &apos;%&apos; %s))</translation>
+        <source>(miasto containing cast(:MIASTO as varchar(255)))</source>
+        <translation>(miasto containing cast(:MIASTO as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_035">
         <source> where (id_producent = :ID_PRODUCENT)</source>
         <translation> where (id_producent = :ID_PRODUCENT)</translation>
     </message>
     <message id="strtxtSearchGlobal_036">
-        <source>(upper(klient %s) like upper(&apos;%&apos; || :KLIENT || &apos;%&apos; %s))</source>
-        <translation>(upper(klient %s) like upper(&apos;%&apos; || :KLIENT || &apos;%&apos; %s))</translation>
+        <source>(klient containing cast(:KLIENT as varchar(255)))</source>
+        <translation>(klient containing cast(:KLIENT as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_037">
         <source>(id_typ = :ID_TYP_WAGI)</source>
@@ -1860,8 +1860,8 @@
         <translation>(cast(data_realizacji as date) &gt;= cast(:DATA_START as date) and cast(data_realizacji as date) &lt;= cast(:DATA_STOP as date))</translation>
     </message>
     <message id="strtxtSearchGlobal_040">
-        <source>(upper(miasto %s) like upper(&apos;%&apos; || :MIASTO || &apos;%&apos; %s))</source>
-        <translation>(upper(miasto %s) like upper(&apos;%&apos; || :MIASTO || &apos;%&apos; %s))</translation>
+        <source>(miasto containing cast(:MIASTO as varchar(255)))</source>
+        <translation>(miasto containing cast(:MIASTO as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_041">
         <source>Data realizacji</source>
@@ -1900,8 +1900,8 @@
         <translation>Serial number</translation>
     </message>
     <message id="strtxtSearchGlobal_050">
-        <source>(upper(nr_seryjny %s) like upper(&apos;%&apos; || :NR_SERYJNY || &apos;%&apos; %s))</source>
-        <translation>(upper(nr_seryjny %s) like upper(&apos;%&apos; || :NR_SERYJNY || &apos;%&apos; %s))</translation>
+        <source>(nr_seryjny containing cast(:NR_SERYJNY as varchar(255)))</source>
+        <translation>(nr_seryjny containing cast(:NR_SERYJNY as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_051">
         <source>Rodzaj</source>
@@ -1920,8 +1920,8 @@
         <translation>Scope 3</translation>
     </message>
     <message id="strtxtSearchGlobal_055">
-        <source>(upper(region %s) like upper(&apos;%&apos; || :REGION || &apos;%&apos; %s))</source>
-        <translation>(upper(region %s) like upper(&apos;%&apos; || :REGION || &apos;%&apos; %s))</translation>
+        <source>(region containing cast(:REGION as varchar(255)))</source>
+        <translation>(region containing cast(:REGION as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_056">
         <source>Imię</source>
@@ -1936,16 +1936,16 @@
         <translation>Telephone</translation>
     </message>
     <message id="strtxtSearchGlobal_059">
-        <source>(upper(nip %s) like upper(&apos;%&apos; || :NIP || &apos;%&apos; %s))</source>
-        <translation>(upper(nip %s) like upper(&apos;%&apos; || :NIP || &apos;%&apos; %s))</translation>
+        <source>(nip containing cast(:NIP as varchar(255)))</source>
+        <translation>(nip containing cast(:NIP as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_060">
-        <source>(upper(nip %s) like upper(&apos;%&apos; || :NIP || &apos;%&apos; %s))</source>
-        <translation>(upper(nip %s) like upper(&apos;%&apos; || :NIP || &apos;%&apos; %s))</translation>
+        <source>(nip containing cast(:NIP as varchar(255)))</source>
+        <translation>(nip containing cast(:NIP as varchar(255)))</translation>
     </message>
     <message id="strtxtSearchGlobal_061">
-        <source>(upper(region %s) like upper(&apos;&apos; || :REGION || &apos;&apos; %s))</source>
-        <translation>(upper(region %s) like upper(&apos;&apos; || :REGION || &apos;&apos; %s))</translation>
+        <source>(upper(region) = upper(cast(:REGION as varchar(255))))</source>
+        <translation>(upper(region) = upper(cast(:REGION as varchar(255))))</translation>
     </message>
     <message id="strtxtSearchGlobal_062">
         <source>Brak wyników do wydruku!</source>
