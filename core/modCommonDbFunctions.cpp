@@ -79,11 +79,22 @@ QString TModuleCommonFunctions::GetUserName(qint32 id)
 
 std::unique_ptr<TScaleTree> ReadScaleNode(TFbTransaction &tr, qint32 id)
 {
-    TFbQuery q(
+    return TScaleNodeReader(tr).Read(id);
+}
+
+TScaleNodeReader::TScaleNodeReader(TFbTransaction &tr)
+    : FQuery(std::make_unique<TFbQuery>(
         tr,
         QStringLiteral(
             "SELECT ID_WYJ, ID_TYP, ID_RODZAJ, ID_PRODUCENT, ID_KLIENT, ID_MIASTO, ID_ADRES, TYP, RODZAJ, PRODUCENT, "
-            "KLIENT, MIASTO, NR_SUBIEKT FROM WAGA_POBIERZ_BY_ID_01(:ID)"));
+            "KLIENT, MIASTO, NR_SUBIEKT FROM WAGA_POBIERZ_BY_ID_01(:ID)")))
+{}
+
+TScaleNodeReader::~TScaleNodeReader() = default;
+
+std::unique_ptr<TScaleTree> TScaleNodeReader::Read(qint32 id)
+{
+    TFbQuery &q = *FQuery;
     q.ParamByName("ID").SetInt(id);
     q.Open();
     std::unique_ptr<TScaleTree> node;

@@ -21,6 +21,20 @@ struct TCustomerTypeRec {
 // that id. Runs inside the caller's FbRun (a failed call throws).
 std::unique_ptr<TScaleTree> ReadScaleNode(TFbTransaction &tr, qint32 id);
 
+class TFbQuery;
+
+// The same read for many scales in one transaction, with the statement
+// prepared once for all of them.
+class TScaleNodeReader {
+public:
+    explicit TScaleNodeReader(TFbTransaction &tr);
+    ~TScaleNodeReader();
+    std::unique_ptr<TScaleTree> Read(qint32 id);
+
+private:
+    std::unique_ptr<TFbQuery> FQuery;
+};
+
 class TModuleCommonFunctions {
 public:
     explicit TModuleCommonFunctions(TFbConnection &connection);

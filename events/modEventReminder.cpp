@@ -41,12 +41,13 @@ bool TEventReminder::ReadRows(qint32 userId, TEventReminderModel::TRows &rows)
         // Many events may share a scale: each scale is read once, and every
         // record gets its own copy.
         QHash<qint32, std::shared_ptr<const TScaleTree>> scales;
+        TScaleNodeReader reader(tr);
         for (auto &r : rows) {
             if (!r->IsScaleEvent())
                 continue;
             auto it = scales.find(r->ScaleId);
             if (it == scales.end())
-                it = scales.insert(r->ScaleId, std::shared_ptr<const TScaleTree>(ReadScaleNode(tr, r->ScaleId)));
+                it = scales.insert(r->ScaleId, std::shared_ptr<const TScaleTree>(reader.Read(r->ScaleId)));
             if (*it)
                 r->ScaleInfo = std::make_unique<TScaleTree>(**it);
         }
