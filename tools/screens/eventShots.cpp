@@ -1,7 +1,7 @@
 // Developer tool, not a test: shows the event tree filled from a database,
 // the event report preview, the event edit window (an event and a new
-// one, both tabs) and the event window (both tabs), and saves pictures and
-// the report's PDF.
+// one, both tabs), the event window (both tabs) and the administrator's
+// reminder window, and saves pictures and the report's PDF.
 //   tremola-screens-events DATABASE_FILE OUTPUT_FOLDER
 
 #include "fbConnection.h"
@@ -10,6 +10,7 @@
 #include "fbTransaction.h"
 #include "frmEvent.h"
 #include "frmEventDetail.h"
+#include "frmEventReminder.h"
 #include "frmEventTreeView.h"
 #include "modEvent.h"
 #include "modEventManager.h"
@@ -167,6 +168,23 @@ int main(int argc, char *argv[])
                 w.Tabs()->setCurrentIndex(tab);
                 const QString name = tab == TFormEvent::TabData ? QStringLiteral("data") : QStringLiteral("files");
                 Save(&w, out + QStringLiteral("/event-window-%1-%2.png").arg(name, suffix));
+            }
+
+            // The reminder window as the administrator opens it: every
+            // user's due events.
+            {
+                TScaleWindowContext admin = context;
+                TFbTransaction tr(c);
+                TFbQuery q(tr, QStringLiteral("SELECT ID FROM UZYTKOWNICY WHERE LOGIN = 'Admin'"));
+                q.Open();
+                admin.User.Id = q.Next() ? q.Field(0).AsInt() : user;
+                q.Close();
+                tr.Commit();
+                TFormEventReminder reminders(admin);
+                reminders.resize(1000, 480);
+                if (reminders.Reminder()->Model()->Count() > 2)
+                    reminders.Tree()->setCurrentIndex(reminders.Reminder()->Model()->index(2, 0));
+                Save(&reminders, out + QStringLiteral("/event-reminders-%1.png").arg(suffix));
             }
         }
     } catch (const TFbError &e) {
