@@ -215,7 +215,7 @@ BEGIN
         INTO :UZYTKOWNIK_NAZWISKO, :UZYTKOWNIK_IMIE;
 
     -- Customers (and chances) and producers in one pass over the links
-    -- of the event; TYP + 0 keeps the optimizer from walking every party
+    -- of the event. TYP + 0 keeps the optimizer from walking every party
     -- of a type.
     SELECT COALESCE(SUM(IIF(K.TYP = 2, 0, 1)), 0), COALESCE(MIN(IIF(K.TYP = 2, NULL, K.ID)), 0),
            COALESCE(SUM(IIF(K.TYP = 2, 1, 0)), 0), COALESCE(MIN(IIF(K.TYP = 2, K.ID, NULL)), 0)
