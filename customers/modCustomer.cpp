@@ -271,11 +271,11 @@ bool TCustomer::LoadScales()
 // ---------------------------------------------------------------------
 // TCustomer: changes
 
-qint32 TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
-                              const QString &post)
+TOutcome TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
+                                const QString &post)
 {
     TFbTransaction &tr = FModule->TransCustomer();
-    LastAddressId = FbRun(tr, 0, [&] {
+    const TOutcome o = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KL_PROD_DODAJ_ADRES(:ID, :ID_KONTAKT, :POCZTA, "
                                       ":ULICA, :ID_MIASTO, :ID_TYP_ADRES, :ID_KLIENT)"));
         q.ParamByName("ID").SetInt(id);
@@ -286,9 +286,11 @@ qint32 TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qi
         q.ParamByName("ID_TYP_ADRES").SetInt(addressTypeId);
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        const qint32 result = q.FieldByName("NEW_ID").AsInt();
+        return result > 0 ? TOutcome::Success(result) : TOutcome::Failed(TOutcomeStatus::Refused);
     });
-    return LastAddressId;
+    LastAddressId = o.Id;
+    return o;
 }
 
 bool TCustomer::DeleteAddress(qint32 addressId)
@@ -302,11 +304,11 @@ bool TCustomer::DeleteAddress(qint32 addressId)
     });
 }
 
-qint32 TCustomer::SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
-                              const QString &phone1, const QString &phone2, const QString &email, const QString &note)
+TOutcome TCustomer::SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
+                                const QString &phone1, const QString &phone2, const QString &email, const QString &note)
 {
     TFbTransaction &tr = FModule->TransCustomer();
-    LastContactId = FbRun(tr, 0, [&] {
+    const TOutcome o = FbRunOutcome(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KL_PROD_DODAJ_KONTAKT(:ID_KLIENT, :EMAIL, :NOTATKA, "
                                       ":TEL_2, :TEL_1, :NAZWISKO, :IMIE, :ID_STANOWISKO, :ID)"));
         q.ParamByName("ID_KLIENT").SetInt(Id);
@@ -319,9 +321,16 @@ qint32 TCustomer::SaveContact(qint32 id, qint32 positionId, const QString &first
         q.ParamByName("ID_STANOWISKO").SetInt(positionId);
         q.ParamByName("ID").SetInt(id);
         q.Execute();
-        return q.FieldByName("NEW_ID").AsInt();
+        const qint32 result = q.FieldByName("NEW_ID").AsInt();
+        // The procedure answers 0 both for blank names and for a contact
+        // it no longer finds; with names given only the latter is left.
+        const bool named = !firstName.trimmed().isEmpty() && !surname.trimmed().isEmpty();
+        if (result == 0 && id > 0 && named)
+            return TOutcome::Failed(TOutcomeStatus::NotFound);
+        return TOutcome::FromSaveResult(result);
     });
-    return LastContactId;
+    LastContactId = o.Id;
+    return o;
 }
 
 bool TCustomer::DeleteContact(qint32 contactId)

@@ -5,6 +5,7 @@
 
 #include "zorConstants.h"
 #include "zorMainTypes.h"
+#include "zorOutcome.h"
 
 #include <QDateTime>
 #include <QList>
@@ -148,13 +149,17 @@ public:
     // those they made; any other party type gets none.
     bool LoadScales();
 
-    // NEW_ID: the address id, or 0 when refused or failed.
-    qint32 SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
-                       const QString &post);
+    // Ok with the address id (also LastAddressId, 0 after a failure);
+    // Refused for a fixed address type given to another address, a contact
+    // person of another party or an address that is no longer the party's.
+    TOutcome SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
+                         const QString &post);
     bool DeleteAddress(qint32 addressId);
-    // NEW_ID: the contact id, -1 for a person of the same names, 0 failure.
-    qint32 SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
-                       const QString &phone1, const QString &phone2, const QString &email, const QString &note);
+    // Ok with the contact id (also LastContactId, 0 after a failure);
+    // DuplicateName for a person of the same names in this party, NotFound
+    // for an edited contact that is gone, Refused for blank names.
+    TOutcome SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
+                         const QString &phone1, const QString &phone2, const QString &email, const QString &note);
     bool DeleteContact(qint32 contactId);
     bool ChangeAuthor(qint32 newAuthorId, const QString &firstName, const QString &surname);
     bool OwnsScale(qint32 scaleId);

@@ -61,6 +61,18 @@ bool MaySeeUsers(int userType)
     return Has(userType, TRight::SeeUsers);
 }
 
+bool MayEditParty(int userType, int currentUserId, int authorId, bool producer)
+{
+    const bool owner = currentUserId > 0 && authorId == currentUserId;
+    switch (userType) {
+    case utAdministrator:
+    case utServiceTechnician: return true;
+    case utUser: return producer || owner;
+    case utLimitedAccess: return owner;
+    default: return false;
+    }
+}
+
 bool NeedsLogin(int userType)
 {
     return userType != utServiceTechnician;

@@ -28,6 +28,10 @@ bool MayEditUser(int userType, int currentUserId, int userId);
 // Deleting (or moving to chances) a customer, producer or event.
 bool MayDeleteRecord(int userType, int currentUserId, int authorId);
 bool MaySeeUsers(int userType);
+// Changing a party's data: administrators and service technicians any
+// party; users any producer and the customers they own; limited-access
+// users only the parties they own. Everyone else sees it read-only.
+bool MayEditParty(int userType, int currentUserId, int authorId, bool producer);
 
 // Service technicians never log in: their record needs no login.
 bool NeedsLogin(int userType);

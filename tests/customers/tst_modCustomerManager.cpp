@@ -350,11 +350,11 @@ private Q_SLOTS:
             TCustomer c(party, *env.Module);
             if (what == QLatin1String("contact surname")) {
                 const qint32 position = m.SavePosition(0, Unique(QStringLiteral("Magazynier")), QString()).Id;
-                id = c.SaveContact(0, position, QStringLiteral("Jan"), value, {}, {}, {}, {});
+                id = Code(c.SaveContact(0, position, QStringLiteral("Jan"), value, {}, {}, {}, {}));
                 c.LoadContacts();
                 stored = c.Contacts.isEmpty() ? QString() : c.Contacts.first().Surname;
             } else {
-                id = c.SaveAddress(0, 2, env.CityA, 0, value, QStringLiteral("00-950"));
+                id = Code(c.SaveAddress(0, 2, env.CityA, 0, value, QStringLiteral("00-950")));
                 c.LoadAddresses();
                 for (const TAddressCust &a : c.Addresses)
                     if (a.Id == id)
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(m.LastPositionId, 0);
         const qint32 party = env.Fix->Party(1, Unique(QStringLiteral("Z kontaktem")), env.CityA);
         TCustomer c(party, *env.Module);
-        QVERIFY(c.SaveContact(0, positionId, QStringLiteral("Jan"), QStringLiteral("Nowak"), {}, {}, {}, {}) > 0);
+        QVERIFY(Code(c.SaveContact(0, positionId, QStringLiteral("Jan"), QStringLiteral("Nowak"), {}, {}, {}, {})) > 0);
         QCOMPARE(m.DeletePosition(positionId).Status, TOutcomeStatus::InUse); // held by a contact
         const qint32 spare = m.SavePosition(0, Unique(QStringLiteral("Wolne")), QString()).Id;
         QVERIFY(m.DeletePosition(spare));
@@ -675,21 +675,24 @@ private Q_SLOTS:
         TCustomer c(id, *env.Module);
         QVERIFY(c.Load());
 
-        const qint32 contact = c.SaveContact(0, position, QStringLiteral("Anna"), QStringLiteral("Zielińska"),
-                                             QStringLiteral("600"), {}, {}, {});
+        const qint32 contact = Code(c.SaveContact(0, position, QStringLiteral("Anna"), QStringLiteral("Zielińska"),
+                                                  QStringLiteral("600"), {}, {}, {}));
         QVERIFY(contact > 0);
         QCOMPARE(c.LastContactId, contact);
-        QCOMPARE(c.SaveContact(0, position, QStringLiteral("ANNA"), QStringLiteral("zielińska"), {}, {}, {}, {}), -1);
-        QCOMPARE(c.LastContactId, -1);
+        QCOMPARE(Code(c.SaveContact(0, position, QStringLiteral("ANNA"), QStringLiteral("zielińska"), {}, {}, {}, {})),
+                 -1);
+        QCOMPARE(c.LastContactId, 0);
         TCustomer o(other, *env.Module);
-        QVERIFY(o.SaveContact(0, position, QStringLiteral("Anna"), QStringLiteral("Zielińska"), {}, {}, {}, {}) > 0);
+        QVERIFY(Code(o.SaveContact(0, position, QStringLiteral("Anna"), QStringLiteral("Zielińska"), {}, {}, {}, {}))
+                > 0);
 
         // New addresses: never of the two fixed types; a contact of this party only.
-        QCOMPARE(c.SaveAddress(0, zorAddressType::HeadOffice, env.CityA, 0, QStringLiteral("x"), {}), 0);
-        QCOMPARE(c.SaveAddress(0, zorAddressType::ScaleInstallation, env.CityA, 0, QStringLiteral("x"), {}), 0);
+        QCOMPARE(Code(c.SaveAddress(0, zorAddressType::HeadOffice, env.CityA, 0, QStringLiteral("x"), {})), 0);
+        QCOMPARE(Code(c.SaveAddress(0, zorAddressType::ScaleInstallation, env.CityA, 0, QStringLiteral("x"), {})), 0);
         o.LoadContacts();
-        QCOMPARE(c.SaveAddress(0, 2, env.CityA, o.Contacts.first().Id, QStringLiteral("x"), {}), 0);
-        const qint32 address = c.SaveAddress(0, 2, env.CityB, contact, QStringLiteral("Boczna 2"), QStringLiteral("p"));
+        QCOMPARE(Code(c.SaveAddress(0, 2, env.CityA, o.Contacts.first().Id, QStringLiteral("x"), {})), 0);
+        const qint32 address =
+            Code(c.SaveAddress(0, 2, env.CityB, contact, QStringLiteral("Boczna 2"), QStringLiteral("p")));
         QVERIFY(address > 0);
         QCOMPARE(c.LastAddressId, address);
 
@@ -703,16 +706,17 @@ private Q_SLOTS:
         QCOMPARE(c.Addresses.at(2).AddressTypeId, zorAddressType::ScaleInstallation);
 
         // The head office keeps its type; "--- ---" removes the contact.
-        QCOMPARE(c.SaveAddress(c.MainAddressId, 2, env.CityB, 0, QStringLiteral("Nowa 1"), {}), c.MainAddressId);
-        QCOMPARE(c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("Boczna 2"), {}), address);
-        QCOMPARE(c.SaveAddress(address, zorAddressType::HeadOffice, env.CityB, 0, QStringLiteral("Boczna 2"), {}), 0);
+        QCOMPARE(Code(c.SaveAddress(c.MainAddressId, 2, env.CityB, 0, QStringLiteral("Nowa 1"), {})), c.MainAddressId);
+        QCOMPARE(Code(c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("Boczna 2"), {})), address);
+        QCOMPARE(Code(c.SaveAddress(address, zorAddressType::HeadOffice, env.CityB, 0, QStringLiteral("Boczna 2"), {})),
+                 0);
         QVERIFY(c.LoadAddresses());
         QCOMPARE(c.Addresses.at(0).Id, c.MainAddressId);
         QCOMPARE(c.Addresses.at(0).Street, QStringLiteral("Nowa 1"));
         QCOMPARE(c.Addresses.at(1).ContactId, 0);
         // Someone else's address is not changed through this party.
         o.LoadAddresses();
-        QCOMPARE(c.SaveAddress(o.Addresses.first().Id, 2, env.CityB, 0, QStringLiteral("x"), {}), 0);
+        QCOMPARE(Code(c.SaveAddress(o.Addresses.first().Id, 2, env.CityB, 0, QStringLiteral("x"), {})), 0);
 
         QVERIFY(!c.DeleteAddress(c.MainAddressId));
         QVERIFY(!c.DeleteAddress(c.Addresses.at(2).Id));
@@ -723,6 +727,11 @@ private Q_SLOTS:
         QVERIFY(c.DeleteContact(contact));
         QVERIFY(c.LoadContacts());
         QVERIFY(c.Contacts.isEmpty());
+        // Saving a contact another workstation deleted meanwhile says so.
+        QCOMPARE(c.SaveContact(contact, position, QStringLiteral("Anna"), QStringLiteral("Zielińska"), {}, {}, {}, {})
+                     .Status,
+                 TOutcomeStatus::NotFound);
+        QCOMPARE(c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("x"), {}).Status, TOutcomeStatus::Refused);
     }
 
     void ownerEventsAndChecks()
@@ -982,21 +991,22 @@ private Q_SLOTS:
             remove = [&](qint32 x) { return bool(m.DeletePosition(x)); };
             table = QStringLiteral("STANOWISKA");
         } else if (what == QLatin1String("address")) {
-            id = c.SaveAddress(0, zorAddressType::Correspondence, env.CityB, 0, QStringLiteral("Boczna 1"), {});
+            id = Code(c.SaveAddress(0, zorAddressType::Correspondence, env.CityB, 0, QStringLiteral("Boczna 1"), {}));
             remove = [&](qint32 x) { return c.DeleteAddress(x); };
             table = QStringLiteral("ADRESY");
             // Another party's address is not deleted through this party.
             const qint32 foreign =
-                o.SaveAddress(0, zorAddressType::Correspondence, env.CityB, 0, QStringLiteral("Obca 2"), {});
+                Code(o.SaveAddress(0, zorAddressType::Correspondence, env.CityB, 0, QStringLiteral("Obca 2"), {}));
             QVERIFY(foreign > 0);
             QVERIFY(!c.DeleteAddress(foreign));
             QCOMPARE(CountRows(env, QStringLiteral("ADRESY WHERE ID = %1").arg(foreign)), 1);
         } else {
-            id = c.SaveContact(0, position, QStringLiteral("Anna"), Unique(QStringLiteral("Kontakt")), {}, {}, {}, {});
+            id = Code(
+                c.SaveContact(0, position, QStringLiteral("Anna"), Unique(QStringLiteral("Kontakt")), {}, {}, {}, {}));
             remove = [&](qint32 x) { return c.DeleteContact(x); };
             table = QStringLiteral("KONTAKTY");
             const qint32 foreign =
-                o.SaveContact(0, position, QStringLiteral("Ewa"), Unique(QStringLiteral("Obca")), {}, {}, {}, {});
+                Code(o.SaveContact(0, position, QStringLiteral("Ewa"), Unique(QStringLiteral("Obca")), {}, {}, {}, {}));
             QVERIFY(foreign > 0);
             QVERIFY(!c.DeleteContact(foreign));
             QCOMPARE(CountRows(env, QStringLiteral("KONTAKTY WHERE ID = %1").arg(foreign)), 1);

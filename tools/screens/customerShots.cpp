@@ -1,0 +1,135 @@
+// Renders the party data window (a new customer, a new producer, a customer
+// edited, a customer read-only), the address window (new, head office) and
+// the contact window to PNG files for review:
+//   tremola-screens-customers <output folder>
+// The data is made in a fresh local database; both languages are shown.
+
+#include "customerFixture.h"
+#include "fbConnection.h"
+#include "frmAddressDetail.h"
+#include "frmContactDetail.h"
+#include "frmCustomerDetail.h"
+#include "modCustomerManager.h"
+#include "modLocationManager.h"
+#include "testDatabase.h"
+#include "zorResources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+void Save(QWidget *w, const QString &path)
+{
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    QApplication::processEvents();
+    QTest::qWait(50);
+    w->grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tremola"));
+    TFbConnection::PrepareEmbeddedEngine();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tremola-screens-customers");
+    QDir().mkpath(out);
+
+    try {
+        TTestDatabase db(TFbTestMode::Local);
+        db.CreateWithSchema();
+        auto conn = db.Connect();
+        TCustomerFixture fix(*conn);
+        const qint32 city = fix.City(QStringLiteral("Kraków"));
+        const qint32 owner = fix.User(QStringLiteral("Anna"), QStringLiteral("Nowak"), utUser);
+        const qint32 other = fix.User(QStringLiteral("Jan"), QStringLiteral("Kowalski"), utUser);
+        const qint32 type = fix.CustType(QStringLiteral("Hurtownia spożywcza"), 4);
+
+        TModuleCustomerManager module(*conn);
+        TLocationManager locations(*conn, nullptr);
+        TCustomerManager customers(TCustomerManager::KindCustomers, module, nullptr, &locations);
+        TCustomerManager producers(TCustomerManager::KindProducers, module, nullptr, &locations);
+
+        TPartyRecord r;
+        r.Name = QStringLiteral("Zakłady Mięsne \"Bór\" sp. z o.o.");
+        r.Nip = QStringLiteral("677-00-12-345");
+        r.Regon = QStringLiteral("351234567");
+        r.Phone = QStringLiteral("+48 12 411 22 33");
+        r.Fax = QStringLiteral("+48 12 411 22 34");
+        r.Www = QStringLiteral("www.bor.example.pl");
+        r.Email = QStringLiteral("biuro@bor.example.pl");
+        r.Note = QStringLiteral("Odbiór wag w dni robocze od 7:00 do 15:00.\nFaktury na adres siedziby.");
+        r.Street = QStringLiteral("ul. Zakopiańska 105");
+        r.Post = QStringLiteral("30-418 Kraków");
+        r.CityId = city;
+        r.CustTypeId = type;
+        r.AuthorId = owner;
+        const qint32 party = customers.SaveCustomer(owner, r).Id;
+
+        TCustomer customer(party, module);
+        customer.Load();
+        const qint32 position = customers.SavePosition(0, QStringLiteral("Kierownik produkcji"), QString()).Id;
+        const qint32 contact =
+            customer
+                .SaveContact(0, position, QStringLiteral("Katarzyna"), QStringLiteral("Wójcik"),
+                             QStringLiteral("600 100 200"), QStringLiteral("12 411 22 40"),
+                             QStringLiteral("k.wojcik@bor.example.pl"), QStringLiteral("Dostępna od 8:00."))
+                .Id;
+        customer.SaveAddress(0, zorAddressType::Correspondence, city, contact, QStringLiteral("ul. Rybna 4"),
+                             QStringLiteral("30-254 Kraków"));
+        customer.LoadContacts();
+        customer.LoadAddresses();
+
+        for (int lang : {1, 2}) {
+            TModuleDispacher::SetActiveLanguage(lang);
+            const QString suffix = lang == 1 ? QStringLiteral("pl") : QStringLiteral("en");
+            {
+                TFormCustomerDetail w(&customers, owner, utUser, nullptr);
+                Save(&w, out + QStringLiteral("/customer-detail-new-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomerDetail w(&producers, owner, utUser, nullptr);
+                Save(&w, out + QStringLiteral("/producer-detail-new-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomerDetail w(&customers, owner, utUser, nullptr, party);
+                Save(&w, out + QStringLiteral("/customer-detail-edit-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomerDetail w(&customers, other, utUser, nullptr, party);
+                Save(&w, out + QStringLiteral("/customer-detail-readonly-%1.png").arg(suffix));
+            }
+            {
+                TFormAddressDetail w(&customers, &customer, nullptr);
+                Save(&w, out + QStringLiteral("/address-detail-new-%1.png").arg(suffix));
+            }
+            {
+                TFormAddressDetail w(&customers, &customer, nullptr, customer.MainAddressId);
+                Save(&w, out + QStringLiteral("/address-detail-head-office-%1.png").arg(suffix));
+            }
+            {
+                TFormAddressDetail w(&customers, &customer, nullptr, customer.Addresses.value(1).Id);
+                Save(&w, out + QStringLiteral("/address-detail-edit-%1.png").arg(suffix));
+            }
+            {
+                TFormContactDetail w(&customers, &customer, nullptr, contact);
+                Save(&w, out + QStringLiteral("/contact-detail-edit-%1.png").arg(suffix));
+            }
+            {
+                TFormContactDetail w(&customers, &customer, nullptr);
+                Save(&w, out + QStringLiteral("/contact-detail-new-%1.png").arg(suffix));
+            }
+        }
+    } catch (const std::exception &e) {
+        std::printf("failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
