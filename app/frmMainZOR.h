@@ -162,6 +162,9 @@ private:
     void ReloadEventWindows();
     void EventWindowsFollow(int msg, int entity, int id);
     void ConnectUserCommands();
+    void ConnectSearchCommands();
+    // The search window, one at a time.
+    void ShowSearchWindow();
     void OpenUserTreeNode();
     void ReloadUserWindows();
     void UserWindowsFollow(int msg, int entity, int id);

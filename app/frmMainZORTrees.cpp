@@ -87,6 +87,7 @@ void TFormMainZor::CreateTrees()
     ConnectScaleCommands();
     ConnectEventCommands();
     ConnectUserCommands();
+    ConnectSearchCommands();
 }
 
 void TFormMainZor::ConnectTreeCommands()

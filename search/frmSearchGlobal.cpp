@@ -131,6 +131,7 @@ TFormSearchGlobal::TFormSearchGlobal(const TSearchWindowContext &context, QWidge
         if (index.isValid())
             OpenCurrent();
     });
+    FGrid->viewport()->installEventFilter(this); // the columns follow the grid's width
     FFilterRow = new TSearchFilterRow(FGrid, FManager->View(), this);
     FNoData = new QLabel(FGrid->viewport());
     FNoData->setObjectName(QStringLiteral("lblNoData"));
@@ -170,6 +171,7 @@ TFormSearchGlobal::~TFormSearchGlobal()
 {
     if (OpenWindow() == this)
         OpenWindow() = nullptr;
+    FGrid->viewport()->removeEventFilter(this);
     FGrid->setModel(nullptr);
 }
 
@@ -719,6 +721,7 @@ void TFormSearchGlobal::ApplyColumns()
         }
     }
     FFilterRow->Place();
+    FNoData->setGeometry(FGrid->viewport()->rect());
 }
 
 void TFormSearchGlobal::UpdateActions()
@@ -931,6 +934,11 @@ void TFormSearchGlobal::HandleNotification(int msg, int entity)
 
 bool TFormSearchGlobal::eventFilter(QObject *o, QEvent *e)
 {
+    if (FGrid && o == FGrid->viewport()) {
+        if (e->type() == QEvent::Resize)
+            ApplyColumns();
+        return QWidget::eventFilter(o, e);
+    }
     if (e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {

@@ -568,7 +568,7 @@ private Q_SLOTS:
         // list when its window is wired.
         const QStringList waiting = {"ActHelpAnyDesk",  "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
                                      "AkcConfUsrCust",  "AkcConfUsrProd",    "AkcCustAddNew",     "AkcProducerAddNew",
-                                     "AkcSearchGlobal", "AkcTabChansesCust", "AkcTabCustTypes",   "AkcTabCustomers",
+                                     "AkcTabChansesCust", "AkcTabCustTypes",   "AkcTabCustomers",
                                      "AkcTabProducers", "AkcUserMaps",       "actManual"};
         QStringList disabled;
         for (QAction *a : main.findChildren<QAction *>()) {
