@@ -225,16 +225,19 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         view->SetColumnFilter(description, QStringLiteral("numer 1"));
-        const double filterTime = t.nsecsElapsed() / 1e9;
         const int filtered = view->rowCount();
+        const double filterTime = t.nsecsElapsed() / 1e9;
         t.restart();
         view->SetColumnFilter(description, QString());
+        view->rowCount();
         const double unfilterTime = t.nsecsElapsed() / 1e9;
         t.restart();
         view->sort(date, Qt::DescendingOrder);
+        view->rowCount();
         const double sortDate = t.nsecsElapsed() / 1e9;
         t.restart();
         view->sort(type, Qt::AscendingOrder);
+        view->rowCount();
         const double sortText = t.nsecsElapsed() / 1e9;
         std::printf("filter row \"numer 1\":       %.3f s  (%d rows left), cleared in %.3f s\n", filterTime, filtered,
                     unfilterTime);

@@ -10,6 +10,8 @@
 #include "zorReport.h"
 #include "zorResources.h"
 
+#include <QFile>
+
 namespace {
 
 using M = TModuleSearchManager;
@@ -561,6 +563,7 @@ QList<int> TSearchManager::ShownRows() const
 // Printing
 
 const QString TSearchManager::SearchReportTemplate = QStringLiteral("ReportSearch.html");
+const QString TSearchManager::SearchReportDataSet = QStringLiteral("fDsSearch");
 
 QString TSearchManager::ReportTitle(int kind)
 {
@@ -599,7 +602,7 @@ bool TSearchManager::PrepareSearchReport(TReport &report) const
     report.Title = title;
 
     TReportDataSet set;
-    set.Name = QStringLiteral("fDsSearch");
+    set.Name = SearchReportDataSet;
     for (int c : columns) {
         set.Columns.append(FResult->ColumnName(c));
         set.Captions.append(FResult->Caption(c));
@@ -613,6 +616,50 @@ bool TSearchManager::PrepareSearchReport(TReport &report) const
         for (int c : columns)
             values.append(d.DisplayText(r, c));
         set.Rows.append(values);
+    }
+
+    // One long table takes the text layout a time that grows with the
+    // square of its rows: the rows are printed as tables of ReportChunkRows
+    // rows each, under one heading, with the same column widths so that
+    // they read as one table.
+    QFile file(path);
+    QString text;
+    if (file.open(QIODevice::ReadOnly))
+        text = QString::fromUtf8(file.readAll());
+    const QString mark = QStringLiteral("<!--TABLE %1-->").arg(SearchReportDataSet);
+    if (text.contains(mark)) {
+        int total = 0;
+        for (int c : columns)
+            total += qMax(FResult->DisplayWidth(c), 1);
+        QStringList widths;
+        for (int c : columns)
+            widths.append(QString::number(100.0 * qMax(FResult->DisplayWidth(c), 1) / total, 'f', 1));
+        QString tables;
+        const int chunks = qMax(1, int((set.Rows.size() + ReportChunkRows - 1) / ReportChunkRows));
+        for (int k = 0; k < chunks; ++k) {
+            TReportDataSet chunk;
+            chunk.Name = QStringLiteral("%1_%2").arg(SearchReportDataSet).arg(k + 1);
+            chunk.Columns = set.Columns;
+            chunk.Rows = set.Rows.mid(k * ReportChunkRows, ReportChunkRows);
+            tables += QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                     "cellpadding=\"3\" style=\"border-collapse: collapse;\">");
+            if (k == 0) {
+                tables += QStringLiteral("<thead><tr>");
+                for (int i = 0; i < columns.size(); ++i) {
+                    const QString caption = QStringLiteral("SEARCH_CAPTION_%1").arg(i + 1);
+                    report.SetVariable(caption, set.Captions[i]);
+                    tables += QStringLiteral("<th align=\"left\" width=\"%1%\">[%2]</th>").arg(widths[i], caption);
+                }
+                tables += QStringLiteral("</tr></thead>");
+            }
+            tables += QStringLiteral("<!--BAND %1--><tr>").arg(chunk.Name);
+            for (int i = 0; i < columns.size(); ++i)
+                tables += QStringLiteral("<td width=\"%1%\">[%2.%3]</td>").arg(widths[i], chunk.Name, set.Columns[i]);
+            tables += QStringLiteral("</tr><!--/BAND %1--></table>").arg(chunk.Name);
+            report.AddDataSet(std::move(chunk));
+        }
+        text.replace(mark, tables);
+        report.SetTemplateText(text);
     }
     report.AddDataSet(std::move(set));
     return true;

@@ -141,6 +141,9 @@ public:
 
     // --- printing
     static const QString SearchReportTemplate; // "ReportSearch.html"
+    // The data set of the printed rows (every shown row, the marked columns).
+    static const QString SearchReportDataSet; // "fDsSearch"
+    static constexpr int ReportChunkRows = 100;
     // Folder of the templates; empty: "printer" beside the program.
     QString ReportFolder;
     // The report title of a kind (strtxt_Search_001..007), empty for none.

@@ -51,7 +51,16 @@ bool TSearchResultData::ReadFrom(TFbQuery &query, TLoadPump *pump)
             switch (c.Spec.Type) {
             case TSearchColumnType::Int: c.Ints.append(f.AsInt()); break;
             case TSearchColumnType::Number: c.Numbers.append(f.AsDouble()); break;
-            case TSearchColumnType::Text: c.Texts.append(f.AsString()); break;
+            case TSearchColumnType::Text: {
+                // Names repeat from row to row: an equal text shares the
+                // previous row's copy instead of keeping its own.
+                QString t = f.AsString();
+                if (!c.Texts.isEmpty() && c.Texts.constLast() == t)
+                    c.Texts.append(c.Texts.constLast());
+                else
+                    c.Texts.append(std::move(t));
+                break;
+            }
             case TSearchColumnType::DateTime: c.Dates.append(f.IsNull() ? QDateTime() : f.AsDateTime()); break;
             }
         }
@@ -323,14 +332,14 @@ void TSearchFilterModel::SetColumnFilter(int column, const QString &typed)
                 FFilters.removeAt(i);
             else
                 FFilters[i].second = TSearchLikePattern(value);
-            invalidateFilter();
+            invalidate();
             return;
         }
     }
     if (value.isEmpty())
         return;
     FFilters.append({column, TSearchLikePattern(value)});
-    invalidateFilter();
+    invalidate();
 }
 
 QString TSearchFilterModel::ColumnFilter(int column) const
@@ -346,7 +355,7 @@ void TSearchFilterModel::ClearFilters()
     if (FFilters.isEmpty())
         return;
     FFilters.clear();
-    invalidateFilter();
+    invalidate();
 }
 
 int TSearchFilterModel::SourceRow(int row) const
