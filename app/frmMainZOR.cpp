@@ -6,6 +6,7 @@
 #include "frmProgress.h"
 #include "frmSplitter.h"
 #include "frmUserLogin.h"
+#include "modChanceManager.h"
 #include "modCustomerManager.h"
 #include "modEventManager.h"
 #include "modFileManager.h"
@@ -126,6 +127,8 @@ TFormMainZor::~TFormMainZor()
         delete pane;
     FScaleManager.reset();
     FScaleModule.reset();
+    FChanceManager.reset();
+    FChanceModule.reset();
     FProducerManager.reset();
     FCustomerManager.reset();
     FCustomerModule.reset();
@@ -318,6 +321,7 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
                 ScaleWindowsFollow(m.Msg, entity, id);
                 EventWindowsFollow(m.Msg, entity, id);
                 UserWindowsFollow(m.Msg, entity, id);
+                CustomerWindowsFollow(m.Msg, entity, id);
             } catch (const std::exception &e) {
                 // The trees may be behind the database now: say so, and why in the log.
                 failure = QString::fromLocal8Bit(e.what());

@@ -22,7 +22,9 @@ class QMenu;
 class QToolBar;
 
 class TIniManager;
+class TModuleChanceManager;
 class TModuleCommonFunctions;
+class TChanceManager;
 class TModuleDataBase;
 class TZorMessageEvent;
 class TLocationManager;
@@ -75,6 +77,7 @@ public:
     TEventManager *EventManager() const { return FEventManager.get(); }
     TCustomerManager *CustomerManager() const { return FCustomerManager.get(); }
     TCustomerManager *ProducerManager() const { return FProducerManager.get(); }
+    TChanceManager *ChanceManager() const { return FChanceManager.get(); }
     TScaleManager *ScaleManager() const { return FScaleManager.get(); }
     TLocationManager *LocationManager() const { return FLocationManager.get(); }
     TKnowledgeManager *KnowledgeManager() const { return FKnowledgeManager.get(); }
@@ -112,6 +115,9 @@ public:
     // forward or creates it (none for a user that no longer exists, nor for
     // a limited-access user).
     QMdiSubWindow *OpenUserWindow(qint32 userId);
+    // The one opener of party windows: brings the party's open window
+    // forward or creates it (none for a party that no longer exists).
+    QMdiSubWindow *OpenCustomerWindow(qint32 partyId);
 
     // The milliseconds between the main window being shown and the splash
     // closing; tests shorten it.
@@ -150,7 +156,11 @@ private:
     void ConnectScaleCommands();
     TScaleWindowContext ScaleContext();
     void AddScaleFromTree(TCustomerManager *manager, TCustomerTreeView *view);
-    void OpenScaleOfNode(TCustomerManager *manager, TCustomerTreeView *view);
+    // A scale node opens its scale window, a party node its party window.
+    void OpenNodeOfPartyTree(TCustomerManager *manager, TCustomerTreeView *view);
+    void ConnectCustomerCommands();
+    void ReloadCustomerWindows();
+    void CustomerWindowsFollow(int msg, int entity, int id);
     void ReloadScaleWindows();
     void ScaleWindowsFollow(int msg, int entity, int id);
     void ConnectEventCommands();
@@ -206,6 +216,8 @@ private:
     std::unique_ptr<TEventManager> FEventManager;
     std::unique_ptr<TUserManager> FUserManager;
     std::unique_ptr<TModuleCustomerManager> FCustomerModule;
+    std::unique_ptr<TModuleChanceManager> FChanceModule;
+    std::unique_ptr<TChanceManager> FChanceManager;
     std::unique_ptr<TCustomerManager> FCustomerManager;
     std::unique_ptr<TCustomerManager> FProducerManager;
     std::unique_ptr<TModuleScaleManager> FScaleModule;

@@ -46,17 +46,16 @@ void TFormMainZor::ConnectScaleCommands()
             [this] { AddScaleFromTree(FCustomerManager.get(), FTreeCustomers); });
     connect(Action(QStringLiteral("AkcProdAddScale")), &QAction::triggered, this,
             [this] { AddScaleFromTree(FProducerManager.get(), FTreeProducers); });
-    // On a scale node the edit commands open its window; party nodes open
-    // the customer window once that window exists.
+    // The edit commands open the window of the node: a scale's or a party's.
     connect(Action(QStringLiteral("AkcCustEdit")), &QAction::triggered, this,
-            [this] { OpenScaleOfNode(FCustomerManager.get(), FTreeCustomers); });
+            [this] { OpenNodeOfPartyTree(FCustomerManager.get(), FTreeCustomers); });
     connect(Action(QStringLiteral("AkcProducerEdit")), &QAction::triggered, this,
-            [this] { OpenScaleOfNode(FProducerManager.get(), FTreeProducers); });
+            [this] { OpenNodeOfPartyTree(FProducerManager.get(), FTreeProducers); });
     for (TCustomerTreeView *view : {FTreeCustomers, FTreeProducers}) {
         TCustomerManager *manager = view == FTreeCustomers ? FCustomerManager.get() : FProducerManager.get();
         connect(view, &QAbstractItemView::doubleClicked, this, [this, manager, view] {
             if (manager->TreeModel()->OpenOnDoubleClick)
-                OpenScaleOfNode(manager, view);
+                OpenNodeOfPartyTree(manager, view);
         });
     }
     connect(Action(QStringLiteral("AkcEventShowScaleWindow")), &QAction::triggered, this, [this] {
@@ -103,12 +102,15 @@ QMdiSubWindow *TFormMainZor::OpenScaleWindow(qint32 scaleId, bool withRecord, qi
     return child;
 }
 
-void TFormMainZor::OpenScaleOfNode(TCustomerManager *manager, TCustomerTreeView *view)
+void TFormMainZor::OpenNodeOfPartyTree(TCustomerManager *manager, TCustomerTreeView *view)
 {
     if (!manager || !view)
         return;
-    if (const TScaleTree *scale = manager->TreeModel()->ScaleAt(view->currentIndex()))
+    const QModelIndex node = view->currentIndex().siblingAtColumn(0);
+    if (const TScaleTree *scale = manager->TreeModel()->ScaleAt(node))
         OpenScaleWindow(scale->ScaleId);
+    else if (const TCustomerTree *party = manager->TreeModel()->PartyAt(node))
+        OpenCustomerWindow(party->Id);
 }
 
 void TFormMainZor::AddScaleFromTree(TCustomerManager *manager, TCustomerTreeView *view)

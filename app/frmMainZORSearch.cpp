@@ -11,6 +11,8 @@
 void TFormMainZor::ConnectSearchCommands()
 {
     connect(Action(QStringLiteral("AkcSearchGlobal")), &QAction::triggered, this, [this] { ShowSearchWindow(); });
+    // Found customers and producers open their party windows.
+    TFormSearchGlobal::SetPartyOpener([this](qint32 partyId, qint32) { OpenCustomerWindow(partyId); });
 }
 
 void TFormMainZor::ShowSearchWindow()

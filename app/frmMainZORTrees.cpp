@@ -8,6 +8,7 @@
 #include "frmKnowledge.h"
 #include "frmProgress.h"
 #include "frmUserLogin.h"
+#include "modChanceManager.h"
 #include "modCustomerManager.h"
 #include "modCustomerTree.h"
 #include "modDataBase.h"
@@ -66,6 +67,8 @@ void TFormMainZor::CreateManagers()
                                                           FLocationManager.get());
     FProducerManager = std::make_unique<TCustomerManager>(TCustomerManager::KindProducers, *FCustomerModule, FIni.get(),
                                                           FLocationManager.get());
+    FChanceModule = std::make_unique<TModuleChanceManager>(conn);
+    FChanceManager = std::make_unique<TChanceManager>(*FChanceModule, FIni.get());
     FScaleModule = std::make_unique<TModuleScaleManager>(conn);
     FScaleManager = std::make_unique<TScaleManager>(*FScaleModule, FIni.get(), FLocationManager.get());
 }
@@ -84,6 +87,7 @@ void TFormMainZor::CreateTrees()
     ConnectTreeCommands();
     ConnectRecordCommands();
     ConnectTreeMenus();
+    ConnectCustomerCommands();
     ConnectScaleCommands();
     ConnectEventCommands();
     ConnectUserCommands();
@@ -105,6 +109,8 @@ void TFormMainZor::ConnectTreeCommands()
             [this] { ShowPositionList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabAddressType")), &QAction::triggered, this,
             [this] { ShowAddressTypeList(true, 0, FCustomerManager.get(), this, this); });
+    connect(Action(QStringLiteral("AkcTabCustTypes")), &QAction::triggered, this,
+            [this] { ShowCustomerTypeList(true, 0, FCustomerManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabLegalType")), &QAction::triggered, this,
             [this] { ShowLegalTypeList(true, 0, FScaleManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcTabScaleType")), &QAction::triggered, this,

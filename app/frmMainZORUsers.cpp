@@ -41,6 +41,7 @@ void TFormMainZor::ConnectUserCommands()
             [this] { zorUserWindows::ShowUserList(true, 0, FUserManager.get(), this, this); });
     connect(Action(QStringLiteral("AkcChangePassword")), &QAction::triggered, this,
             [this] { zorUserWindows::ChangeOwnPassword(FUserManager.get(), this); });
+    zorUserWindows::SetOpener([this](qint32 userId) { OpenUserWindow(userId); });
     // A user node opens the user's window, an event node the event's.
     connect(Action(QStringLiteral("AkcUserEdit")), &QAction::triggered, this, [this] { OpenUserTreeNode(); });
     connect(FTreeUsers, &TUserTreeView::OpenNodeRequested, this, [this] { OpenUserTreeNode(); });

@@ -54,6 +54,28 @@ TCustomer::TCustomer(qint32 id, TModuleCustomerManager &module) : Id(id), FModul
 
 TCustomer::~TCustomer() = default;
 
+void TCustomer::ReadPartyFields(TFbQuery &q)
+{
+    Name = q.FieldByName("NAZWA").AsString();
+    Nip = q.FieldByName("NIP").AsString();
+    Regon = q.FieldByName("REGON").AsString();
+    Phone = q.FieldByName("TELEFON").AsString();
+    Fax = q.FieldByName("FAX").AsString();
+    Www = q.FieldByName("WWW").AsString();
+    Email = q.FieldByName("EMAIL").AsString();
+    Note = q.FieldByName("NOTATKA").AsString();
+    MainAddressId = q.FieldByName("ID_ADRES").AsInt();
+    CustTypeId = q.FieldByName("ID_TYP_KLIENT").AsInt();
+    IconIndex = q.FieldByName("INDEX_IKONY").AsInt();
+    CustTypeName = q.FieldByName("TYP_KLIENT").AsString();
+    CityId = q.FieldByName("ID_MIASTO").AsInt();
+    RegionId = q.FieldByName("ID_REGION").AsInt();
+    CountryId = q.FieldByName("ID_KRAJ").AsInt();
+    CityName = q.FieldByName("MIASTO").AsString();
+    Street = q.FieldByName("ULICA").AsString();
+    Post = q.FieldByName("POCZTA").AsString();
+}
+
 bool TCustomer::Load()
 {
     TFbTransaction &tr = FModule->TransCustomer();
@@ -63,30 +85,13 @@ bool TCustomer::Load()
         q.Open();
         if (!q.Next())
             return false;
-        Nip = q.FieldByName("NIP").AsString();
-        CustTypeName = q.FieldByName("TYP_KLIENT").AsString();
+        ReadPartyFields(q);
         AuthorSurname = q.FieldByName("AUTOR_NAZWISKO").AsString();
         AuthorFirstName = q.FieldByName("AUTOR_IMIE").AsString();
         const TFbField authorDate = q.FieldByName("AUTOR_DATA");
         AuthorDate = authorDate.IsNull() ? QDateTime() : authorDate.AsDateTime();
         AuthorId = q.FieldByName("ID_AUTOR").AsInt();
-        IconIndex = q.FieldByName("INDEX_IKONY").AsInt();
-        CustTypeId = q.FieldByName("ID_TYP_KLIENT").AsInt();
-        Street = q.FieldByName("ULICA").AsString();
-        Post = q.FieldByName("POCZTA").AsString();
-        CityName = q.FieldByName("MIASTO").AsString();
-        CountryId = q.FieldByName("ID_KRAJ").AsInt();
-        RegionId = q.FieldByName("ID_REGION").AsInt();
-        CityId = q.FieldByName("ID_MIASTO").AsInt();
-        MainAddressId = q.FieldByName("ID_ADRES").AsInt();
-        Email = q.FieldByName("EMAIL").AsString();
-        Fax = q.FieldByName("FAX").AsString();
-        Phone = q.FieldByName("TELEFON").AsString();
-        Www = q.FieldByName("WWW").AsString();
-        Regon = q.FieldByName("REGON").AsString();
-        Note = q.FieldByName("NOTATKA").AsString();
         PartyType = q.FieldByName("ID_TYP").AsInt();
-        Name = q.FieldByName("NAZWA").AsString();
         return true;
     });
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class TFbQuery;
 class TModuleCustomerManager;
 
 // The values of one party save (KL_PROD_DODAJ). Id 0 adds a party; its
@@ -139,7 +140,9 @@ public:
     qint32 LastAddressId = 0;
     qint32 LastContactId = 0;
 
-    bool Load();
+    // Reads the party and its head office address; false when it no
+    // longer exists or the read failed.
+    virtual bool Load();
     void LoadMainAddress();
     void LoadCustType();
     bool LoadAddresses();
@@ -197,6 +200,9 @@ public:
 
 protected:
     TModuleCustomerManager &Module() const { return *FModule; }
+    // The columns every party read gives: names, numbers, note, head
+    // office address and customer type.
+    void ReadPartyFields(TFbQuery &q);
 
 private:
     TModuleCustomerManager *FModule;

@@ -1,6 +1,7 @@
 #include "zorCustomerDictActions.h"
 
 #include "frmAddressTypeList.h"
+#include "frmCustomerTypeList.h"
 #include "frmPositionList.h"
 #include "zorWindowCommand.h"
 
@@ -15,6 +16,11 @@ bool ShowPositionList(bool browsing, qint32 idToShow, TCustomerManager *manager,
 bool ShowAddressTypeList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver, QWidget *parent)
 {
     return TFormDictList::ShowModal<TFormAddressTypeList>(browsing, idToShow, manager, receiver, parent);
+}
+
+bool ShowCustomerTypeList(bool browsing, qint32 idToShow, TCustomerManager *manager, QObject *receiver, QWidget *parent)
+{
+    return TFormDictList::ShowModal<TFormCustomerTypeList>(browsing, idToShow, manager, receiver, parent);
 }
 
 QAction *CreateAkcTabPosition(QWidget *mainWindow, TCustomerManager *manager)

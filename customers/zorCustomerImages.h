@@ -13,6 +13,8 @@ class TCustomerImageList : public TTreeImages {
 public:
     static constexpr int CustomerIconCount = 36;
     static constexpr int ProducerIconCount = 3;
+    // The scale's picture in both lists; never a customer type's symbol.
+    static constexpr int ScaleIcon = 1;
 
     static const TCustomerImageList &Customers();
     static const TCustomerImageList &Producers();

@@ -5,6 +5,7 @@
 #include "modEvent.h"
 #include "modEventManager.h"
 #include "zorEventPrint.h"
+#include "zorCustomerWindows.h"
 #include "zorEventWindows.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
@@ -13,6 +14,7 @@
 #include "zorRights.h"
 #include "zorStyle.h"
 #include "zorToolBar.h"
+#include "zorUserWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -526,14 +528,11 @@ void TFormEvent::OpenListEntry(TList list, qint32 id)
     switch (list) {
     case ListScales: zorScaleWindows::OpenScaleWindow(id); break;
     case ListUsers:
-        if (!MayOpenUsers())
-            return;
-        // The user window opens here once it exists.
+        if (MayOpenUsers())
+            zorUserWindows::OpenUserWindow(id);
         break;
     case ListCustomers:
-    case ListProducers:
-        // The party window opens here once it exists.
-        break;
+    case ListProducers: zorCustomerWindows::OpenCustomerWindow(id); break;
     default: break;
     }
 }

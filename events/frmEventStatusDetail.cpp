@@ -7,18 +7,16 @@
 #include "zorInputBehaviour.h"
 #include "zorResources.h"
 #include "zorSpinEdit.h"
+#include "zorSymbolPicker.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRegularExpressionValidator>
 
 namespace {
-constexpr int SymbolRole = Qt::UserRole + 1;
-
 class TEventStatusSource : public TDictSource {
 public:
     explicit TEventStatusSource(TEventManager *manager) : FManager(manager) {}
@@ -101,31 +99,13 @@ TFormEventStatusDetail::TFormEventStatusDetail(TEventManager *manager, QObject *
     FReminderLabel = new QLabel(this);
     FReminderLabel->setBuddy(FReminder->Edit());
 
-    // Every status picture but the first, which marks users, as icons alone.
-    FSymbols = new QListWidget(this);
+    // Every status picture but the first, which marks users.
+    QList<int> symbols;
+    for (int i = zorEventImages::FirstStatusSymbol; i < zorEventImages::Count; ++i)
+        symbols << i;
+    FSymbols = new TSymbolPicker(&zorEventImages::Icon, symbols, zorEventImages::Size, 10, 7, this);
     FSymbols->setObjectName(QStringLiteral("lstSymbols"));
-    FSymbols->setViewMode(QListView::IconMode);
-    FSymbols->setMovement(QListView::Static);
-    FSymbols->setResizeMode(QListView::Adjust);
-    FSymbols->setIconSize(QSize(zorEventImages::Size, zorEventImages::Size));
-    FSymbols->setGridSize(QSize(zorEventImages::Size + 12, zorEventImages::Size + 12));
-    FSymbols->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Room for every picture without scrolling at the window's width.
-    FSymbols->setMinimumSize(10 * (zorEventImages::Size + 12) + 8, 7 * (zorEventImages::Size + 12) + 8);
-    // The chosen picture stands out as a whole cell, not a text line.
-    FSymbols->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: palette(highlight); "
-                                           "border: 1px solid palette(dark); border-radius: 3px; }"));
-    for (int i = zorEventImages::FirstStatusSymbol; i < zorEventImages::Count; ++i) {
-        auto *item = new QListWidgetItem(zorEventImages::Icon(i), QString(), FSymbols);
-        item->setSizeHint(QSize(zorEventImages::Size + 8, zorEventImages::Size + 8));
-        item->setData(SymbolRole, i);
-        if (i == symbol) {
-            FSymbols->setCurrentItem(item);
-            item->setSelected(true);
-        }
-    }
-    if (FSymbols->currentItem())
-        FSymbols->scrollToItem(FSymbols->currentItem());
+    FSymbols->SetSymbol(symbol);
     FSymbolsLabel = new QLabel(this);
     FSymbolsLabel->setBuddy(FSymbols);
 
@@ -161,8 +141,7 @@ void TFormEventStatusDetail::changeEvent(QEvent *e)
 
 int TFormEventStatusDetail::Symbol() const
 {
-    const QList<QListWidgetItem *> chosen = FSymbols->selectedItems();
-    return chosen.isEmpty() ? 0 : chosen.first()->data(SymbolRole).toInt();
+    return qMax(FSymbols->Symbol(), 0);
 }
 
 bool TFormEventStatusDetail::CheckExtraFields()

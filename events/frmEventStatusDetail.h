@@ -7,9 +7,9 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class TDictSource;
 class TEventManager;
+class TSymbolPicker;
 class TzorSpinEdit;
 
 class TFormEventStatusDetail : public TFormDictDetail {
@@ -30,7 +30,7 @@ public:
                            int symbol = 0, int reminderDays = 0, bool endsEvent = false, QWidget *parent = nullptr);
 
     TzorSpinEdit *EditReminder() const { return FReminder; }
-    QListWidget *ListSymbols() const { return FSymbols; }
+    TSymbolPicker *ListSymbols() const { return FSymbols; }
     QCheckBox *CheckEndsEvent() const { return FEndsEvent; }
     // The symbol index of the chosen picture, 0 when none is chosen.
     int Symbol() const;
@@ -45,7 +45,7 @@ private:
 
     TzorSpinEdit *FReminder = nullptr;
     QLabel *FReminderLabel = nullptr;
-    QListWidget *FSymbols = nullptr;
+    TSymbolPicker *FSymbols = nullptr;
     QLabel *FSymbolsLabel = nullptr;
     QCheckBox *FEndsEvent = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "modScaleManager.h"
 #include "modUserManager.h"
 #include "zorEventImages.h"
+#include "zorCustomerWindows.h"
 #include "zorEventWindows.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
@@ -156,10 +157,9 @@ QWidget *TFormScale::BuildDataTab()
     FActCustomer = action(FDataBar, "actScaleCustomer", QStyle::SP_DirHomeIcon);
     FActProducer = action(FDataBar, "actScaleProducer", QStyle::SP_DirHomeIcon);
     FActMap = action(FDataBar, "actScaleMap", QStyle::SP_DriveNetIcon);
-    // The party windows are wired when the customer window exists; the map
-    // when the map window exists.
-    FActCustomer->setEnabled(false);
-    FActProducer->setEnabled(false);
+    // The party windows open through the main window's opener.
+    FActCustomer->setEnabled(zorCustomerWindows::HasOpener());
+    FActProducer->setEnabled(zorCustomerWindows::HasOpener());
 
     auto *group = new QGroupBox(page);
     group->setObjectName(QStringLiteral("GroupData"));
@@ -823,12 +823,14 @@ void TFormScale::PrintClick()
 
 void TFormScale::CustomerClick()
 {
-    // Wired to the party window opener when the customer window lands.
+    if (FExists)
+        zorCustomerWindows::OpenCustomerWindow(FScale->CustomerId);
 }
 
 void TFormScale::ProducerClick()
 {
-    // Wired to the party window opener when the customer window lands.
+    if (FExists)
+        zorCustomerWindows::OpenCustomerWindow(FScale->ProducerId);
 }
 
 void TFormScale::MapClick()

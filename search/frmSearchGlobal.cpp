@@ -752,7 +752,8 @@ bool TFormSearchGlobal::CanOpenCurrent() const
     switch (FManager->Result()->Kind()) {
     case zorSearchKind::Customers: {
         const qint32 type = d.IntValue(row, QStringLiteral("ID_TYP"));
-        return PartyOpener() && (type == zorPartyType::Customer || type == zorPartyType::Chance);
+        // Chances open once their own window exists.
+        return PartyOpener() && type == zorPartyType::Customer;
     }
     case zorSearchKind::Producers: return bool(PartyOpener());
     case zorSearchKind::Legalisations: return d.IntValue(row, QStringLiteral("ID_WAGA")) > 0;
@@ -777,7 +778,8 @@ void TFormSearchGlobal::OpenCurrent()
         if (id < 1
             || (type != zorPartyType::Customer && type != zorPartyType::Chance && type != zorPartyType::Producer))
             return;
-        if (!PartyOpener()) {
+        // Chances open once their own window exists.
+        if (!PartyOpener() || type == zorPartyType::Chance) {
             ShowInfoMessage(zorTr("TFormSearchGlobal.OpenUnavailable"));
             return;
         }

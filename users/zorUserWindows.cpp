@@ -6,6 +6,25 @@
 
 namespace zorUserWindows {
 
+namespace {
+TOpener &Opener()
+{
+    static TOpener opener;
+    return opener;
+}
+} // namespace
+
+void SetOpener(TOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void OpenUserWindow(qint32 userId)
+{
+    if (userId > 0 && Opener())
+        Opener()(userId);
+}
+
 bool ShowUserList(bool browsing, qint32 idToShow, TUserManager *manager, QObject *receiver, QWidget *parent)
 {
     if (!manager)

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 class TUser;
@@ -22,5 +24,11 @@ bool ShowUserList(bool browsing, qint32 idToShow, TUserManager *manager, QObject
 bool ChooseUser(TUserManager *manager, qint32 preselectedId, QObject *receiver, QWidget *parent, TUser &chosen);
 // The logged-in user changes his own password; true when it was changed.
 bool ChangeOwnPassword(TUserManager *manager, QWidget *parent = nullptr);
+
+// The one opener of user windows (the window of one user), installed by
+// the main window; without it the call does nothing.
+using TOpener = std::function<void(qint32 userId)>;
+void SetOpener(TOpener opener);
+void OpenUserWindow(qint32 userId);
 
 } // namespace zorUserWindows

@@ -19,6 +19,326 @@
         <source>Stanowisko</source>
         <translation>Position</translation>
     </message>
+    <message id="TFormCustomerTypeList.Caption">
+        <source>Lista typów kontrahentów</source>
+        <translation>List of customers types</translation>
+    </message>
+    <message id="TFormCustomerTypeList.ColumnSymbol">
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="TFormCustomerTypeDetail.Header">
+        <source>Typ kontrahenta</source>
+        <translation>Customer type</translation>
+    </message>
+    <message id="TFormCustomerTypeDetail.Symbol">
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message id="TFormCustomer.TabData">
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormCustomer.TabAddresses">
+        <source>Adresy</source>
+        <translation>Addresses</translation>
+    </message>
+    <message id="TFormCustomer.TabContacts">
+        <source>Kontakty</source>
+        <translation>Contact details</translation>
+    </message>
+    <message id="TFormCustomer.TabEvents">
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message id="TFormCustomer.TabScales">
+        <source>Wagi</source>
+        <translation>Scales</translation>
+    </message>
+    <message id="TFormCustomer.AkcDataEdit">
+        <source>Edytuj dane</source>
+        <translation>Edit data</translation>
+    </message>
+    <message id="TFormCustomer.AkcDataEdit.Hint">
+        <source>Edytuj dane kontrahenta</source>
+        <translation>Edit the party’s data</translation>
+    </message>
+    <message id="TFormCustomer.AkcNewAuthor">
+        <source>Zmień właściciela</source>
+        <translation>Change the owner</translation>
+    </message>
+    <message id="TFormCustomer.AkcNewAuthor.Hint">
+        <source>Zmień właściciela</source>
+        <translation>Change the owner</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressAdd.Hint">
+        <source>Dodaj adres</source>
+        <translation>Add an address</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressEdit.Hint">
+        <source>Edytuj adres</source>
+        <translation>Edit the address</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressDel">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressDel.Hint">
+        <source>Usuń adres</source>
+        <translation>Delete the address</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressShowOnMap">
+        <source>Pokaż na mapie</source>
+        <translation>Show on map</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressShowOnMap.Hint">
+        <source>Pokaż adres na mapie</source>
+        <translation>Show the address on the map</translation>
+    </message>
+    <message id="TFormCustomer.AkcContractAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormCustomer.AkcContractAdd.Hint">
+        <source>Dodaj kontakt</source>
+        <translation>Add contact details</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactEdit.Hint">
+        <source>Edytuj kontakt</source>
+        <translation>Edit the contact details</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactDel">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactDel.Hint">
+        <source>Usuń kontakt</source>
+        <translation>Delete the contact details</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsAdd.Hint">
+        <source>Dodaj zdarzenie</source>
+        <translation>Add an event</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsEdit.Hint">
+        <source>Edytuj zdarzenie</source>
+        <translation>Edit the event</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsDel">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsDel.Hint">
+        <source>Usuń zdarzenie</source>
+        <translation>Delete the event</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventShowWindow">
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventShowWindow.Hint">
+        <source>Pokaż okno zdarzenia</source>
+        <translation>Show the event window</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventPrint">
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventPrint.Hint">
+        <source>Drukuj zdarzenie</source>
+        <translation>Print the event</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleAdd.Hint">
+        <source>Dodaj wagę</source>
+        <translation>Add a scale</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleEdit.Hint">
+        <source>Edytuj wagę</source>
+        <translation>Edit the scale</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleDel">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleDel.Hint">
+        <source>Usuń wagę</source>
+        <translation>Delete the scale</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleShowWindow">
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleShowWindow.Hint">
+        <source>Pokaż okno wagi</source>
+        <translation>Show the scale window</translation>
+    </message>
+    <message id="TFormCustomer.DataNameCaption">
+        <source>Nazwa:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="TFormCustomer.DataNipCaption">
+        <source>NIP:</source>
+        <translation>VAT ID:</translation>
+    </message>
+    <message id="TFormCustomer.DataRegonCaption">
+        <source>REGON:</source>
+        <translation>REGON:</translation>
+    </message>
+    <message id="TFormCustomer.DataPhoneCaption">
+        <source>Telefon:</source>
+        <translation>Telephone:</translation>
+    </message>
+    <message id="TFormCustomer.DataFaxCaption">
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message id="TFormCustomer.DataWwwCaption">
+        <source>Strona www:</source>
+        <translation>Web page:</translation>
+    </message>
+    <message id="TFormCustomer.DataEmailCaption">
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="TFormCustomer.DataAuthorCaption">
+        <source>Dodał:</source>
+        <translation>Added by:</translation>
+    </message>
+    <message id="TFormCustomer.DataAuthorDateCaption">
+        <source>Data dodania:</source>
+        <translation>Adding date:</translation>
+    </message>
+    <message id="TFormCustomer.DataNoteCaption">
+        <source>Notatka:</source>
+        <translation>Note:</translation>
+    </message>
+    <message id="TFormCustomer.AddressStreetCaption">
+        <source>Ulica:</source>
+        <translation>Street:</translation>
+    </message>
+    <message id="TFormCustomer.AddressPostCaption">
+        <source>Kod pocztowy:</source>
+        <translation>Postal code:</translation>
+    </message>
+    <message id="TFormCustomer.AddressCityCaption">
+        <source>Miejscowość:</source>
+        <translation>Place:</translation>
+    </message>
+    <message id="TFormCustomer.AddressRegionCaption">
+        <source>Województwo:</source>
+        <translation>Region:</translation>
+    </message>
+    <message id="TFormCustomer.AddressCountryCaption">
+        <source>Kraj:</source>
+        <translation>Country:</translation>
+    </message>
+    <message id="TFormCustomer.AddressContactCaption">
+        <source>Kontakt:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message id="TFormCustomer.AddressContactPhoneCaption">
+        <source>Telefon:</source>
+        <translation>Telephone:</translation>
+    </message>
+    <message id="TFormCustomer.ContactNameCaption">
+        <source>Imię i nazwisko:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="TFormCustomer.ContactPositionCaption">
+        <source>Stanowisko:</source>
+        <translation>Position:</translation>
+    </message>
+    <message id="TFormCustomer.ContactPhone1Caption">
+        <source>Telefon 1:</source>
+        <translation>Phone 1:</translation>
+    </message>
+    <message id="TFormCustomer.ContactPhone2Caption">
+        <source>Telefon 2:</source>
+        <translation>Phone 2:</translation>
+    </message>
+    <message id="TFormCustomer.ContactEmailCaption">
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleTypeCaption">
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleSerialCaption">
+        <source>Nr seryjny:</source>
+        <translation>Serial No.:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleSymbolCaption">
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleStatusCaption">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleDateCaption">
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="TFormCustomer.ScalePartyCaption">
+        <source>Producent:</source>
+        <translation>Producer:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleCustomerCaption">
+        <source>Kontrahent:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleAddressCaption">
+        <source>Adres instalacji:</source>
+        <translation>Installation address:</translation>
+    </message>
+    <message id="TFormCustomer.ColumnDate">
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message id="TFormCustomer.ColumnType">
+        <source>Typ zdarzenia</source>
+        <translation>Event type</translation>
+    </message>
+    <message id="TFormCustomer.ColumnStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="TFormCustomer.ColumnDescription">
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message id="TFormCustomer.ColumnFile">
+        <source>Plik</source>
+        <translation>File</translation>
+    </message>
     <message id="TFormCustomerDetail.GroupMain">
         <source>Główne dane</source>
         <translation>Main data</translation>

@@ -19,6 +19,326 @@
         <source>Stanowisko</source>
         <translation>Stanowisko</translation>
     </message>
+    <message id="TFormCustomerTypeList.Caption">
+        <source>Lista typów kontrahentów</source>
+        <translation>Lista typów kontrahentów</translation>
+    </message>
+    <message id="TFormCustomerTypeList.ColumnSymbol">
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="TFormCustomerTypeDetail.Header">
+        <source>Typ kontrahenta</source>
+        <translation>Typ kontrahenta</translation>
+    </message>
+    <message id="TFormCustomerTypeDetail.Symbol">
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message id="TFormCustomer.TabData">
+        <source>Dane</source>
+        <translation>Dane</translation>
+    </message>
+    <message id="TFormCustomer.TabAddresses">
+        <source>Adresy</source>
+        <translation>Adresy</translation>
+    </message>
+    <message id="TFormCustomer.TabContacts">
+        <source>Kontakty</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message id="TFormCustomer.TabEvents">
+        <source>Zdarzenia</source>
+        <translation>Zdarzenia</translation>
+    </message>
+    <message id="TFormCustomer.TabScales">
+        <source>Wagi</source>
+        <translation>Wagi</translation>
+    </message>
+    <message id="TFormCustomer.AkcDataEdit">
+        <source>Edytuj dane</source>
+        <translation>Edytuj dane</translation>
+    </message>
+    <message id="TFormCustomer.AkcDataEdit.Hint">
+        <source>Edytuj dane kontrahenta</source>
+        <translation>Edytuj dane kontrahenta</translation>
+    </message>
+    <message id="TFormCustomer.AkcNewAuthor">
+        <source>Zmień właściciela</source>
+        <translation>Zmień właściciela</translation>
+    </message>
+    <message id="TFormCustomer.AkcNewAuthor.Hint">
+        <source>Zmień właściciela</source>
+        <translation>Zmień właściciela</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressAdd.Hint">
+        <source>Dodaj adres</source>
+        <translation>Dodaj adres</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressEdit.Hint">
+        <source>Edytuj adres</source>
+        <translation>Edytuj adres</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressDel">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressDel.Hint">
+        <source>Usuń adres</source>
+        <translation>Usuń adres</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressShowOnMap">
+        <source>Pokaż na mapie</source>
+        <translation>Pokaż na mapie</translation>
+    </message>
+    <message id="TFormCustomer.AkcAddressShowOnMap.Hint">
+        <source>Pokaż adres na mapie</source>
+        <translation>Pokaż adres na mapie</translation>
+    </message>
+    <message id="TFormCustomer.AkcContractAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormCustomer.AkcContractAdd.Hint">
+        <source>Dodaj kontakt</source>
+        <translation>Dodaj kontakt</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactEdit.Hint">
+        <source>Edytuj kontakt</source>
+        <translation>Edytuj kontakt</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactDel">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormCustomer.AkcContactDel.Hint">
+        <source>Usuń kontakt</source>
+        <translation>Usuń kontakt</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsAdd.Hint">
+        <source>Dodaj zdarzenie</source>
+        <translation>Dodaj zdarzenie</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsEdit.Hint">
+        <source>Edytuj zdarzenie</source>
+        <translation>Edytuj zdarzenie</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsDel">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventsDel.Hint">
+        <source>Usuń zdarzenie</source>
+        <translation>Usuń zdarzenie</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventShowWindow">
+        <source>Pokaż</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventShowWindow.Hint">
+        <source>Pokaż okno zdarzenia</source>
+        <translation>Pokaż okno zdarzenia</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventPrint">
+        <source>Drukuj</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message id="TFormCustomer.AkcEventPrint.Hint">
+        <source>Drukuj zdarzenie</source>
+        <translation>Drukuj zdarzenie</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleAdd.Hint">
+        <source>Dodaj wagę</source>
+        <translation>Dodaj wagę</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleEdit.Hint">
+        <source>Edytuj wagę</source>
+        <translation>Edytuj wagę</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleDel">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleDel.Hint">
+        <source>Usuń wagę</source>
+        <translation>Usuń wagę</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleShowWindow">
+        <source>Pokaż</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message id="TFormCustomer.AkcScaleShowWindow.Hint">
+        <source>Pokaż okno wagi</source>
+        <translation>Pokaż okno wagi</translation>
+    </message>
+    <message id="TFormCustomer.DataNameCaption">
+        <source>Nazwa:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message id="TFormCustomer.DataNipCaption">
+        <source>NIP:</source>
+        <translation>NIP:</translation>
+    </message>
+    <message id="TFormCustomer.DataRegonCaption">
+        <source>REGON:</source>
+        <translation>REGON:</translation>
+    </message>
+    <message id="TFormCustomer.DataPhoneCaption">
+        <source>Telefon:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message id="TFormCustomer.DataFaxCaption">
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message id="TFormCustomer.DataWwwCaption">
+        <source>Strona www:</source>
+        <translation>Strona www:</translation>
+    </message>
+    <message id="TFormCustomer.DataEmailCaption">
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="TFormCustomer.DataAuthorCaption">
+        <source>Dodał:</source>
+        <translation>Dodał:</translation>
+    </message>
+    <message id="TFormCustomer.DataAuthorDateCaption">
+        <source>Data dodania:</source>
+        <translation>Data dodania:</translation>
+    </message>
+    <message id="TFormCustomer.DataNoteCaption">
+        <source>Notatka:</source>
+        <translation>Notatka:</translation>
+    </message>
+    <message id="TFormCustomer.AddressStreetCaption">
+        <source>Ulica:</source>
+        <translation>Ulica:</translation>
+    </message>
+    <message id="TFormCustomer.AddressPostCaption">
+        <source>Kod pocztowy:</source>
+        <translation>Kod pocztowy:</translation>
+    </message>
+    <message id="TFormCustomer.AddressCityCaption">
+        <source>Miejscowość:</source>
+        <translation>Miejscowość:</translation>
+    </message>
+    <message id="TFormCustomer.AddressRegionCaption">
+        <source>Województwo:</source>
+        <translation>Województwo:</translation>
+    </message>
+    <message id="TFormCustomer.AddressCountryCaption">
+        <source>Kraj:</source>
+        <translation>Kraj:</translation>
+    </message>
+    <message id="TFormCustomer.AddressContactCaption">
+        <source>Kontakt:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message id="TFormCustomer.AddressContactPhoneCaption">
+        <source>Telefon:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message id="TFormCustomer.ContactNameCaption">
+        <source>Imię i nazwisko:</source>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message id="TFormCustomer.ContactPositionCaption">
+        <source>Stanowisko:</source>
+        <translation>Stanowisko:</translation>
+    </message>
+    <message id="TFormCustomer.ContactPhone1Caption">
+        <source>Telefon 1:</source>
+        <translation>Telefon 1:</translation>
+    </message>
+    <message id="TFormCustomer.ContactPhone2Caption">
+        <source>Telefon 2:</source>
+        <translation>Telefon 2:</translation>
+    </message>
+    <message id="TFormCustomer.ContactEmailCaption">
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleTypeCaption">
+        <source>Typ:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleSerialCaption">
+        <source>Nr seryjny:</source>
+        <translation>Nr seryjny:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleSymbolCaption">
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleStatusCaption">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleDateCaption">
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message id="TFormCustomer.ScalePartyCaption">
+        <source>Producent:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleCustomerCaption">
+        <source>Kontrahent:</source>
+        <translation>Kontrahent:</translation>
+    </message>
+    <message id="TFormCustomer.ScaleAddressCaption">
+        <source>Adres instalacji:</source>
+        <translation>Adres instalacji:</translation>
+    </message>
+    <message id="TFormCustomer.ColumnDate">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="TFormCustomer.ColumnType">
+        <source>Typ zdarzenia</source>
+        <translation>Typ zdarzenia</translation>
+    </message>
+    <message id="TFormCustomer.ColumnStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="TFormCustomer.ColumnDescription">
+        <source>Opis</source>
+        <translation>Opis</translation>
+    </message>
+    <message id="TFormCustomer.ColumnFile">
+        <source>Plik</source>
+        <translation>Plik</translation>
+    </message>
     <message id="TFormCustomerDetail.GroupMain">
         <source>Główne dane</source>
         <translation>Główne dane</translation>

@@ -5,8 +5,10 @@
 // by the adding flag, and the chosen records the add commands set before
 // the edit window opens; one window per user, following refreshes and
 // deletes, a new user's window opened by the adding flag, and the Admin
-// password changed in the program.
+// password changed in the program; one window per party, following tree
+// refreshes and deletes.
 
+#include "frmCustomer.h"
 #include "frmEvent.h"
 #include "frmEventDetail.h"
 #include "frmEventTreeView.h"
@@ -30,6 +32,7 @@
 #include "zorEventWindows.h"
 #include "zorNotify.h"
 #include "zorTestEnv.h"
+#include "zorCustomerWindows.h"
 #include "zorDictListModel.h"
 #include "zorUser.h"
 #include "zorUserTreeModel.h"
@@ -83,6 +86,16 @@ QList<qint32> UserWindows(TFormMainZor &main)
     for (QMdiSubWindow *s : main.MdiArea()->subWindowList())
         if (auto *user = qobject_cast<TFormUser *>(s->widget()))
             ids << user->UserId();
+    return ids;
+}
+
+// The party windows open in the main window, by party id.
+QList<qint32> PartyWindows(TFormMainZor &main)
+{
+    QList<qint32> ids;
+    for (QMdiSubWindow *s : main.MdiArea()->subWindowList())
+        if (auto *party = qobject_cast<TFormCustomer *>(s->widget()))
+            ids << party->PartyId();
     return ids;
 }
 
@@ -432,6 +445,39 @@ private Q_SLOTS:
         // Back to the password the other cases log in with.
         fill(fresh, AdminPassword);
         FMain->Action(QStringLiteral("AkcChangePassword"))->trigger();
+    }
+
+    // --- Party windows
+
+    // One window per party, from the tree's edit command or the installed
+    // opener; the tree's refresh reads it again, deleting the party closes
+    // it.
+    void partyWindowOpensOnceAndFollows()
+    {
+        TFormMainZor &main = Main();
+        const qint32 id = Int(main, QStringLiteral("SELECT FIRST 1 ID FROM KLIENCI WHERE TYP = 1 ORDER BY ID"));
+        QVERIFY(id > 0);
+        TCustomerManager *customers = main.CustomerManager();
+        customers->SelectTreeNode(id, false);
+        main.Action(QStringLiteral("AkcCustEdit"))->trigger();
+        QMdiSubWindow *opened = main.FindChildWindow(TFormCustomer::WindowName, id);
+        QVERIFY(opened);
+        auto *w = qobject_cast<TFormCustomer *>(opened->widget());
+        QCOMPARE(opened->windowTitle(), w->ListCaption());
+        main.ShowChildWindow(new QWidget, 1);
+        zorCustomerWindows::OpenCustomerWindow(id);
+        QCOMPARE(main.MdiArea()->activeSubWindow(), opened);
+        QCOMPARE(PartyWindows(main), QList<qint32>{id});
+
+        w->TakeReloads();
+        main.Action(QStringLiteral("AkcCustRefreshTree"))->trigger();
+        QCOMPARE(w->TakeReloads(), (QStringList{"Load", "Addresses", "Contacts", "Events", "Scales"}));
+
+        QVERIFY(customers->DeleteCustomer(id).Ok());
+        zorPostMessage(&main, WM_RECORD_DELETED, enCustomer, id);
+        QTRY_VERIFY(PartyWindows(main).isEmpty());
+        // A party that no longer exists opens no window.
+        QVERIFY(!main.OpenCustomerWindow(id));
     }
 };
 

@@ -567,8 +567,7 @@ private Q_SLOTS:
         // The commands whose windows are still to come; each leaves this
         // list when its window is wired.
         const QStringList waiting = {"ActHelpAnyDesk",  "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
-                                     "AkcConfUsrCust",  "AkcConfUsrProd",    "AkcCustAddNew",     "AkcProducerAddNew",
-                                     "AkcTabChansesCust", "AkcTabCustTypes",   "AkcTabCustomers",
+                                     "AkcConfUsrCust",  "AkcConfUsrProd",    "AkcTabChansesCust", "AkcTabCustomers",
                                      "AkcTabProducers", "AkcUserMaps",       "actManual"};
         QStringList disabled;
         for (QAction *a : main.findChildren<QAction *>()) {

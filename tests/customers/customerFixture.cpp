@@ -7,13 +7,6 @@
 
 #include <QMap>
 
-QString SqlText(const QString &text)
-{
-    QString t = text;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
-}
-
 TCustomerFixture::TCustomerFixture(TFbConnection &connection)
     : FConnection(connection), FTrans(std::make_unique<TFbTransaction>(connection, QStringLiteral("fixture")))
 {}

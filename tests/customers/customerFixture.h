@@ -54,9 +54,6 @@ private:
     int FLogins = 0;
 };
 
-// Quotes a text as an SQL literal.
-QString SqlText(const QString &text);
-
 // One suite-wide database per mode with a connection, the data module, a
 // customer and a producer manager, the fixture, two cities and a user.
 struct TCustomerEnv {

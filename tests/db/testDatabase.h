@@ -85,3 +85,11 @@ private:
     std::unique_ptr<QTemporaryDir> Folder_;
     bool Created_ = false;
 };
+
+// Quotes a text as an SQL literal, for the rows fixtures insert.
+inline QString SqlText(const QString &text)
+{
+    QString t = text;
+    t.replace(u'\'', QLatin1String("''"));
+    return u'\'' + t + u'\'';
+}

@@ -17,11 +17,13 @@
 #include "modEventManager.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
+#include "zorCustomerWindows.h"
 #include "zorEventWindows.h"
 #include "zorFileDialogs.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
+#include "zorUserWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -451,29 +453,40 @@ private Q_SLOTS:
         F->Db->Exec(QStringLiteral("DELETE FROM PLIKI"));
     }
 
-    // A double click on a scale opens the scale window through its opener;
-    // parties and users open nothing yet. Edit opens the edit window for
-    // this event in the main window's mode.
-    void doubleClickOpensTheScaleEditOpensTheEditor()
+    // A double click opens the window of the scale, party or user through
+    // its opener (users not for a limited-access user). Edit opens the edit
+    // window for this event in the main window's mode.
+    void doubleClickOpensTheEntryEditOpensTheEditor()
     {
         QList<QPair<int, qint32>> edited;
         zorEventWindows::SetEditor([&](int mode, qint32 id) {
             edited << qMakePair(mode, id);
             return false;
         });
-        QList<qint32> opened;
-        zorScaleWindows::SetOpener([&](qint32 id, bool, qint32, qint32) { opened << id; });
+        QStringList opened;
+        zorScaleWindows::SetOpener(
+            [&](qint32 id, bool, qint32, qint32) { opened << QStringLiteral("scale %1").arg(id); });
+        zorCustomerWindows::SetOpener([&](qint32 id) { opened << QStringLiteral("party %1").arg(id); });
+        zorUserWindows::SetOpener([&](qint32 id) { opened << QStringLiteral("user %1").arg(id); });
+        auto open = [](TFormEvent &w, TFormEvent::TList list) {
+            QTreeWidget *tree = w.List(list);
+            Q_EMIT tree->itemDoubleClicked(tree->topLevelItem(0), 0);
+        };
         TFormEvent w(Context(), FEvent);
-        QTreeWidget *scales = w.List(TFormEvent::ListScales);
-        Q_EMIT scales->itemDoubleClicked(scales->topLevelItem(0), 0);
-        QCOMPARE(opened, QList<qint32>{11});
-        QTreeWidget *customers = w.List(TFormEvent::ListCustomers);
-        Q_EMIT customers->itemDoubleClicked(customers->topLevelItem(0), 0);
-        QCOMPARE(opened, QList<qint32>{11});
+        for (TFormEvent::TList list :
+             {TFormEvent::ListScales, TFormEvent::ListCustomers, TFormEvent::ListProducers, TFormEvent::ListUsers})
+            open(w, list);
+        QCOMPARE(opened, (QStringList{"scale 11", "party 11", "party 13", QStringLiteral("user %1").arg(Author)}));
+        opened.clear();
+        TFormEvent limited(Context(User(Author, utLimitedAccess)), FEvent);
+        open(limited, TFormEvent::ListUsers);
+        QVERIFY(opened.isEmpty());
         w.ActEdit()->trigger();
         QCOMPARE(edited, (QList<QPair<int, qint32>>{{int(zorEventEditMode::FromMain), FEvent}}));
         zorEventWindows::SetEditor({});
         zorScaleWindows::SetOpener({});
+        zorCustomerWindows::SetOpener({});
+        zorUserWindows::SetOpener({});
         QVERIFY(TakeMessages().isEmpty());
     }
 

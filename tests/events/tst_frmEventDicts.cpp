@@ -13,6 +13,7 @@
 #include "locationsFixture.h"
 #include "modEventManager.h"
 #include "zorDictListModel.h"
+#include "zorSymbolPicker.h"
 #include "zorEventDictActions.h"
 #include "zorEventImages.h"
 #include "zorLocateGridRow.h"

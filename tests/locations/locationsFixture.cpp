@@ -30,13 +30,6 @@ QList<TNotice> TNoticeLog::Take()
     return std::exchange(FNotices, {});
 }
 
-QString SqlText(const QString &text)
-{
-    QString t = text;
-    t.replace(u'\'', QLatin1String("''"));
-    return u'\'' + t + u'\'';
-}
-
 TLocationsFixture::TLocationsFixture(TFbTestMode mode, const QString &home)
 {
     static QList<TFbTestMode> withSchema;

@@ -65,6 +65,3 @@ private:
     std::unique_ptr<TFbConnection> FConnection;
     std::unique_ptr<TIniManager> FIni;
 };
-
-// Quotes a text as an SQL literal.
-QString SqlText(const QString &text);

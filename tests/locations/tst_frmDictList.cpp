@@ -1,20 +1,24 @@
-// The dictionary window pattern, driven through the address type and
-// position windows against a real database: system rows, choosing,
+// The dictionary window pattern, driven through the address type, position
+// and customer type windows against a real database: system rows, choosing,
 // validation, notifications, refused deletes, the search panel, column
 // widths, the single instance and the toolbar style.
 
 #include "dictWindowDriver.h"
 #include "frmAddressTypeList.h"
+#include "frmCustomerTypeDetail.h"
+#include "frmCustomerTypeList.h"
 #include "frmPositionList.h"
 #include "locationsFixture.h"
 #include "modCustomerManager.h"
 #include "zorCustomerDictActions.h"
+#include "zorCustomerImages.h"
 #include "zorDictListModel.h"
 #include "zorIniManager.h"
 #include "zorLocateGridRow.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorStyle.h"
+#include "zorSymbolPicker.h"
 #include "zorTestEnv.h"
 
 #include <QAction>
@@ -547,6 +551,57 @@ private Q_SLOTS:
         QTRY_COMPARE(w->windowTitle(), QStringLiteral("List of address types"));
         QCOMPARE(w->ActDelete()->text(), QStringLiteral("Delete"));
         QCOMPARE(w->Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    }
+
+    // The customer types carry a symbol: the detail needs one (the scale's
+    // picture is never offered), the list draws it, an existing type opens
+    // with its own symbol chosen, and the system type is left alone.
+    void customerTypesCarryASymbol()
+    {
+        TFormCustomerTypeList w(true, 0, FManager.get(), &FLog);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int before = w.Model()->rowCount();
+        QVERIFY(before >= 1);
+
+        auto seen = OnNextDetail([](TFormDictDetail *d) {
+            auto *type = static_cast<TFormCustomerTypeDetail *>(d);
+            QCOMPARE(type->ListSymbols()->count(), TCustomerImageList::CustomerIconCount - 1);
+            for (int i = 0; i < type->ListSymbols()->count(); ++i)
+                QVERIFY(type->ListSymbols()->item(i)->data(Qt::UserRole + 1).toInt() != TCustomerImageList::ScaleIcon);
+            type->EditName()->setText(QStringLiteral("Sklep 'wagowy'"));
+            type->ButtonOk()->click();
+            QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Warning, strtxtCustomerDetail_027}}));
+            QCOMPARE(type->focusWidget(), type->ListSymbols());
+            type->ListSymbols()->SetSymbol(7);
+            type->ButtonOk()->click();
+        });
+        w.ActAdd()->trigger();
+        QVERIFY(seen->Opened);
+        QCOMPARE(seen->Title, strtxtCustomerDetail_023);
+        QVERIFY(!seen->StayedOpen);
+        const qint32 id = FManager->LastCustTypeId;
+        QVERIFY(id > zorSystemRow::LastId);
+        QCOMPARE(FLog.Take(), (QList<TNotice>{{WM_RECORD_ADDED, enCustomerType, id}}));
+        QCOMPARE(FDb->Int(QStringLiteral("select index_ikony from KLIENCI_TYPY where id = %1").arg(id)), 7);
+        QCOMPARE(w.CurrentId(), id);
+        QCOMPARE(w.Model()->rowCount(), before + 1);
+        const QModelIndex symbol = w.Model()->index(w.CurrentRow(), 1);
+        QVERIFY(!w.Model()->data(symbol, Qt::DecorationRole).value<QImage>().isNull());
+
+        auto edited = OnNextDetail([](TFormDictDetail *d) {
+            QCOMPARE(static_cast<TFormCustomerTypeDetail *>(d)->ListSymbols()->Symbol(), 7);
+            d->reject();
+        });
+        w.ActEdit()->trigger();
+        QVERIFY(edited->Opened);
+        QCOMPARE(edited->Title, zorFormat(strtxtCustomerDetail_024, QStringLiteral("Sklep 'wagowy'")));
+
+        // The system type opens nothing.
+        LocateGridRow(w.Grid(), 1);
+        auto none = OnNextDetail([](TFormDictDetail *) {});
+        w.ActEdit()->trigger();
+        QVERIFY(!none->Opened);
     }
 };
 

@@ -1,6 +1,7 @@
 // Renders the party data window (a new customer, a new producer, a customer
-// edited, a customer read-only), the address window (new, head office) and
-// the contact window to PNG files for review:
+// edited, a customer read-only), the address window (new, head office), the
+// contact window, the party window on each tab (a customer and a producer)
+// and the customer type list to PNG files for review:
 //   tremola-screens-customers <output folder>
 // The data is made in a fresh local database; both languages are shown.
 
@@ -8,14 +9,22 @@
 #include "fbConnection.h"
 #include "frmAddressDetail.h"
 #include "frmContactDetail.h"
+#include "frmCustomer.h"
 #include "frmCustomerDetail.h"
+#include "frmCustomerTypeList.h"
 #include "modCustomerManager.h"
+#include "modEventManager.h"
 #include "modLocationManager.h"
+#include "modScaleManager.h"
+#include "modScaleModule.h"
 #include "testDatabase.h"
+#include "zorButtonColumn.h"
 #include "zorResources.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -86,6 +95,22 @@ int main(int argc, char *argv[])
                              QStringLiteral("30-254 Kraków"));
         customer.LoadContacts();
         customer.LoadAddresses();
+        const qint32 producer = fix.Party(2, QStringLiteral("Fabryka Wag \"Precyzja\""), city);
+        const qint32 scaleType = fix.ScaleType(producer, QStringLiteral("WPT/4"));
+        for (const char *kind : {"Samochodowa 60 t", "Platformowa 3 t", "Paletowa 1,5 t"})
+            fix.Scale(party, producer, fix.ScaleKind(scaleType, QString::fromUtf8(kind)), city);
+        for (int i = 0; i < 4; ++i)
+            fix.Event(party, QStringLiteral("ZL/%1/2026").arg(i + 1), QStringLiteral("2026-12-%1").arg(10 + i));
+        TEventManager events(*conn, nullptr);
+        TModuleScaleManager scaleModule(*conn);
+        TScaleManager scales(scaleModule);
+        TScaleWindowContext context;
+        context.Customers = &customers;
+        context.Producers = &producers;
+        context.Events = &events;
+        context.Scales = &scales;
+        context.User.Id = owner;
+        context.User.UserType = utAdministrator;
 
         for (int lang : {1, 2}) {
             TModuleDispacher::SetActiveLanguage(lang);
@@ -125,6 +150,31 @@ int main(int argc, char *argv[])
             {
                 TFormContactDetail w(&customers, &customer, nullptr);
                 Save(&w, out + QStringLiteral("/contact-detail-new-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomer w(context, party);
+                w.resize(820, 520);
+                const char *const tabs[] = {"data", "addresses", "contacts", "events", "scales"};
+                w.AddressButtons()->SelectIndex(1);
+                w.ContactButtons()->SelectIndex(0);
+                w.ScaleButtons()->SelectIndex(0);
+                w.EventList()->setCurrentItem(w.EventList()->topLevelItem(0));
+                for (int t = 0; t < TFormCustomer::TabCount; ++t) {
+                    w.Tabs()->setCurrentIndex(t);
+                    Save(&w, out + QStringLiteral("/customer-window-%1-%2.png").arg(QLatin1String(tabs[t]), suffix));
+                }
+            }
+            {
+                TFormCustomer w(context, producer);
+                w.resize(820, 520);
+                w.ScaleButtons()->SelectIndex(1);
+                w.Tabs()->setCurrentIndex(TFormCustomer::TabScales);
+                Save(&w, out + QStringLiteral("/producer-window-scales-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomerTypeList w(true, type, &customers, nullptr);
+                w.resize(420, 360);
+                Save(&w, out + QStringLiteral("/customer-type-list-%1.png").arg(suffix));
             }
         }
     } catch (const std::exception &e) {
