@@ -110,13 +110,8 @@ TFormCustomer::TFormCustomer(const TScaleWindowContext &context, qint32 partyId,
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(FTabs, 1);
 
-    if (FExists) {
-        FCustomer->LoadAddresses();
-        FCustomer->LoadContacts();
-        FCustomer->LoadEvents();
-        FCustomer->LoadScales();
+    if (FExists)
         ApplyRights();
-    }
     if (TIniManager *ini = Manager() ? Manager()->Settings : nullptr)
         zorStyle::ApplyBarStyle(this, ini->GetBarStyle());
     Retranslate();
