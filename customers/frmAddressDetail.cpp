@@ -6,6 +6,7 @@
 #include "modLocationManager.h"
 #include "zorCustomerCombos.h"
 #include "zorCustomerDictActions.h"
+#include "zorChooserButton.h"
 #include "zorInputBehaviour.h"
 #include "zorLocationActions.h"
 #include "zorNotify.h"
@@ -31,26 +32,6 @@ QPointer<TFormAddressDetail> &OpenWindow()
     return window;
 }
 
-QToolButton *ChooserButton(QAction *action, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("Btn") + action->objectName().mid(3));
-    b->setDefaultAction(action);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedWidth(28);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-}
-
-QWidget *Row(QWidget *field, QWidget *button, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(field, 1);
-    l->addWidget(button);
-    return row;
-}
 } // namespace
 
 TFormAddressDetail *TFormAddressDetail::Instance()
@@ -114,8 +95,8 @@ TFormAddressDetail::TFormAddressDetail(TCustomerManager *manager, TCustomer *cus
     FAkcCityChoose = new QAction(QStringLiteral("..."), this);
     FAkcCityChoose->setObjectName(QStringLiteral("AkcCityChoose"));
     FAkcCityChoose->setIconText(QStringLiteral("..."));
-    FTypeButton = ChooserButton(FAkcTypeChoose, this);
-    FCityButton = ChooserButton(FAkcCityChoose, this);
+    FTypeButton = zorChooser::Button(FAkcTypeChoose, this);
+    FCityButton = zorChooser::Button(FAkcCityChoose, this);
 
     FLabelType = new QLabel(this);
     FLabelStreet = new QLabel(this);
@@ -129,10 +110,10 @@ TFormAddressDetail::TFormAddressDetail(TCustomerManager *manager, TCustomer *cus
     FLabelContact->setBuddy(FContact);
 
     auto *form = new QFormLayout;
-    form->addRow(FLabelType, Row(FType, FTypeButton, this));
+    form->addRow(FLabelType, zorChooser::Row(FType, FTypeButton, this));
     form->addRow(FLabelStreet, FStreet);
     form->addRow(FLabelPost, FPost);
-    form->addRow(FLabelCity, Row(FCity, FCityButton, this));
+    form->addRow(FLabelCity, zorChooser::Row(FCity, FCityButton, this));
     form->addRow(FLabelContact, FContact);
 
     FOk = new QPushButton(this);

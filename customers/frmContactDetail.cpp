@@ -5,6 +5,7 @@
 #include "modCustomerManager.h"
 #include "zorCustomerCombos.h"
 #include "zorCustomerDictActions.h"
+#include "zorChooserButton.h"
 #include "zorInputBehaviour.h"
 #include "zorNotify.h"
 #include "zorResources.h"
@@ -90,17 +91,8 @@ TFormContactDetail::TFormContactDetail(TCustomerManager *manager, TCustomer *cus
     FAkcPositionList = new QAction(QStringLiteral("..."), this);
     FAkcPositionList->setObjectName(QStringLiteral("AkcPositionList"));
     FAkcPositionList->setIconText(QStringLiteral("..."));
-    FPositionButton = new QToolButton(this);
-    FPositionButton->setObjectName(QStringLiteral("BtnPositionList"));
-    FPositionButton->setDefaultAction(FAkcPositionList);
-    FPositionButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FPositionButton->setFixedWidth(28);
-    FPositionButton->setFocusPolicy(Qt::StrongFocus);
-    auto *positionRow = new QWidget(this);
-    auto *pl = new QHBoxLayout(positionRow);
-    pl->setContentsMargins(0, 0, 0, 0);
-    pl->addWidget(FPosition, 1);
-    pl->addWidget(FPositionButton);
+    FPositionButton = zorChooser::Button(FAkcPositionList, this);
+    QWidget *positionRow = zorChooser::Row(FPosition, FPositionButton, this);
 
     auto label = [this](QWidget *buddy) {
         auto *l = new QLabel(this);

@@ -6,6 +6,7 @@
 #include "modLocationManager.h"
 #include "zorCustomerCombos.h"
 #include "zorCustomerDictActions.h"
+#include "zorChooserButton.h"
 #include "zorInputBehaviour.h"
 #include "zorLocationActions.h"
 #include "zorNotify.h"
@@ -34,27 +35,6 @@ QPointer<TFormCustomerDetail> &OpenWindow()
     return window;
 }
 
-// A chooser button beside its field, running the action.
-QToolButton *ChooserButton(QAction *action, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("Btn") + action->objectName().mid(3));
-    b->setDefaultAction(action);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedWidth(28);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-}
-
-QWidget *Row(QWidget *field, QWidget *button, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(field, 1);
-    l->addWidget(button);
-    return row;
-}
 } // namespace
 
 TFormCustomerDetail *TFormCustomerDetail::Instance()
@@ -135,9 +115,9 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userI
     FAkcCityChoose = new QAction(QStringLiteral("..."), this);
     FAkcCityChoose->setObjectName(QStringLiteral("AkcCityChoose"));
     FAkcCityChoose->setIconText(QStringLiteral("..."));
-    FTypeButton = ChooserButton(FAkcTypeChoose, FGroupMain);
-    FCityButton = ChooserButton(FAkcCityChoose, FGroupAddress);
-    FTypeRow = Row(FType, FTypeButton, FGroupMain);
+    FTypeButton = zorChooser::Button(FAkcTypeChoose, FGroupMain);
+    FCityButton = zorChooser::Button(FAkcCityChoose, FGroupAddress);
+    FTypeRow = zorChooser::Row(FType, FTypeButton, FGroupMain);
 
     auto label = [](QWidget *buddy, QWidget *parent) {
         auto *l = new QLabel(parent);
@@ -176,7 +156,7 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userI
     auto *address = new QFormLayout(FGroupAddress);
     address->addRow(FLabelStreet, FStreet);
     address->addRow(FLabelPost, FPost);
-    address->addRow(FLabelCity, Row(FCity, FCityButton, FGroupAddress));
+    address->addRow(FLabelCity, zorChooser::Row(FCity, FCityButton, FGroupAddress));
 
     FOk = new QPushButton(this);
     FCancel = new QPushButton(this);
