@@ -1,5 +1,6 @@
 #include "frmEvent.h"
 
+#include "zorChildMessages.h"
 #include "frmAppMessages.h"
 #include "frmFilesPanel.h"
 #include "modEvent.h"
@@ -339,20 +340,9 @@ void TFormEvent::CloseWindow()
 
 bool TFormEvent::event(QEvent *e)
 {
-    if (e->type() != TZorMessageEvent::EventType())
-        return QWidget::event(e);
-    const auto *m = static_cast<TZorMessageEvent *>(e);
-    switch (m->Msg) {
-    case WM_RECORD_ADDED:
-    case WM_RECORD_CHANGED:
-    case WM_RECORD_DELETED: HandleNotification(m->Msg, int(m->WParam), qint32(m->LParam)); break;
-    case WM_STYLE_CHANGED:
-        if (m->WParam >= vsEnhanced && m->WParam <= vsXP)
-            zorStyle::ApplyBarStyle(this, TIniManager::BarStyleOf(int(m->WParam)));
-        break;
-    default: break;
-    }
-    return true;
+    return zorChildMessages::Handle(this, e,
+                                    [this](int msg, int entity, qint32 id) { HandleNotification(msg, entity, id); })
+           || QWidget::event(e);
 }
 
 void TFormEvent::Log(const char *what)

@@ -1,5 +1,6 @@
 #include "frmScale.h"
 
+#include "zorChildMessages.h"
 #include "frmAppMessages.h"
 #include "frmFilesPanel.h"
 #include "frmScaleAssemblyPanel.h"
@@ -559,21 +560,13 @@ void TFormScale::closeEvent(QCloseEvent *e)
 
 bool TFormScale::event(QEvent *e)
 {
-    if (e->type() != TZorMessageEvent::EventType())
-        return QWidget::event(e);
-    const auto *m = static_cast<TZorMessageEvent *>(e);
-    switch (m->Msg) {
-    case WM_RECORD_ADDED:
-    case WM_RECORD_CHANGED:
-    case WM_RECORD_DELETED: HandleNotification(m->Msg, int(m->WParam), qint32(m->LParam)); break;
-    case WM_OPEN_RECORD: OpenRecord(qint32(m->WParam), qint32(m->LParam)); break;
-    case WM_STYLE_CHANGED:
-        if (m->WParam >= vsEnhanced && m->WParam <= vsXP)
-            zorStyle::ApplyBarStyle(this, TIniManager::BarStyleOf(int(m->WParam)));
-        break;
-    default: break;
-    }
-    return true;
+    const bool handled = zorChildMessages::Handle(
+        this, e, [this](int msg, int entity, qint32 id) { HandleNotification(msg, entity, id); },
+        [this](const TZorMessageEvent &m) {
+            if (m.Msg == WM_OPEN_RECORD)
+                OpenRecord(qint32(m.WParam), qint32(m.LParam));
+        });
+    return handled || QWidget::event(e);
 }
 
 // --- Notifications
