@@ -173,6 +173,10 @@ private:
     void EventWindowsFollow(int msg, int entity, int id);
     void ConnectUserCommands();
     void ConnectSearchCommands();
+    void ConnectCustomerListCommands();
+    void ConnectChanceCommands();
+    void ConnectMapCommands();
+    void ConnectHelpCommands();
     // The search window, one at a time.
     void ShowSearchWindow();
     void OpenUserTreeNode();

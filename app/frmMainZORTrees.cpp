@@ -92,6 +92,10 @@ void TFormMainZor::CreateTrees()
     ConnectEventCommands();
     ConnectUserCommands();
     ConnectSearchCommands();
+    ConnectCustomerListCommands();
+    ConnectChanceCommands();
+    ConnectMapCommands();
+    ConnectHelpCommands();
 }
 
 void TFormMainZor::ConnectTreeCommands()

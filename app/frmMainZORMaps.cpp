@@ -1,0 +1,5 @@
+// The main window's user map command.
+
+#include "frmMainZOR.h"
+
+void TFormMainZor::ConnectMapCommands() {}
