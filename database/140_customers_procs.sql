@@ -1218,9 +1218,10 @@ SET TERM ; ^
 
 -- ---------------------------------------------------------------------
 -- Adds a party to a user's configuration (USUN 0) or takes it out of it
--- (USUN 1). ID_UZYTKOWNIK_KLIENT names an existing link; 0 finds the
--- link by user and party. Adding a party that is linked already changes
--- nothing.
+-- (USUN 1). A removal goes by user and party when both are given (a
+-- link id read earlier may name a link already gone or made again under
+-- another id), else by ID_UZYTKOWNIK_KLIENT. Adding a party that is
+-- linked already and removing a link that is not there change nothing.
 -- ---------------------------------------------------------------------
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE UZYTK_DODAJ_KLIENTA_KONF (
@@ -1232,11 +1233,11 @@ AS
 BEGIN
   IF (COALESCE(USUN, 0) > 0) THEN
   BEGIN
-    IF (COALESCE(ID_UZYTKOWNIK_KLIENT, 0) > 0) THEN
-      DELETE FROM UZYTKOWNICY_KLIENCI WHERE ID = :ID_UZYTKOWNIK_KLIENT;
-    ELSE
+    IF (ID_UZYTKOWNIK IS NOT NULL AND ID_KLIENT IS NOT NULL) THEN
       DELETE FROM UZYTKOWNICY_KLIENCI
        WHERE ID_UZYTKOWNIK = :ID_UZYTKOWNIK AND ID_KLIENT = :ID_KLIENT;
+    ELSE IF (COALESCE(ID_UZYTKOWNIK_KLIENT, 0) > 0) THEN
+      DELETE FROM UZYTKOWNICY_KLIENCI WHERE ID = :ID_UZYTKOWNIK_KLIENT;
     EXIT;
   END
   IF (NOT EXISTS (SELECT 1 FROM UZYTKOWNICY_KLIENCI
