@@ -32,15 +32,22 @@ CREATE GENERATOR GEN_REGIONY_ID;
 SET GENERATOR GEN_REGIONY_ID TO 10;
 
 -- ---------------------------------------------------------------------
--- MIASTA: cities of a region, a name is unique within its region
+-- MIASTA: cities of a region, a name is unique within its region.
+-- LAT, LON: the position of the town centre in degrees (both or none),
+-- where the map puts the addresses of the town.
 -- ---------------------------------------------------------------------
 CREATE TABLE MIASTA (
   ID         INTEGER NOT NULL,
   ID_REGION  INTEGER NOT NULL,
   NAZWA      D_NAZWA100 NOT NULL,
+  LAT        NUMERIC(9,6),
+  LON        NUMERIC(9,6),
   CONSTRAINT PK_MIASTA PRIMARY KEY (ID),
   CONSTRAINT FK_MIASTA_REGION FOREIGN KEY (ID_REGION) REFERENCES REGIONY (ID),
-  CONSTRAINT UQ_MIASTA_NAZWA UNIQUE (ID_REGION, NAZWA)
+  CONSTRAINT UQ_MIASTA_NAZWA UNIQUE (ID_REGION, NAZWA),
+  CONSTRAINT CK_MIASTA_LAT CHECK (LAT IS NULL OR LAT BETWEEN -90 AND 90),
+  CONSTRAINT CK_MIASTA_LON CHECK (LON IS NULL OR LON BETWEEN -180 AND 180),
+  CONSTRAINT CK_MIASTA_PARA CHECK ((LAT IS NULL AND LON IS NULL) OR (LAT IS NOT NULL AND LON IS NOT NULL))
 );
 CREATE INDEX IX_MIASTA_NAZWA ON MIASTA (NAZWA);
 CREATE GENERATOR GEN_MIASTA_ID;
