@@ -40,3 +40,12 @@ function(tremola_add_test name)
     LABELS "${T_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime")
 endfunction()
+
+# tremola_webengine_test(<name>): the environment a suite that shows web
+# pages needs on the offscreen platform: Chromium's sandbox refuses to run
+# as root, and there is no GPU to draw with.
+function(tremola_webengine_test name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "QTWEBENGINE_DISABLE_SANDBOX=1"
+    "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-gpu-compositing --no-first-run --disable-dev-shm-usage")
+endfunction()

@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libxlsxwriter-dev
+  # the user map: its web view and Debian's Leaflet
+  qt6-webengine-dev libqt6webenginewidgets6 libjs-leaflet libjs-leaflet.markercluster
   fonts-dejavu-core poppler-utils
 )
 

@@ -2183,6 +2183,18 @@
         <source>Do zrobienia</source>
         <translation>To do</translation>
     </message>
+    <message id="strtxtUserMaps_017">
+        <source>Nr seryjny wagi:</source>
+        <translation>Scale serial number:</translation>
+    </message>
+    <message id="strtxtUserMaps_018">
+        <source>Nie umieszczono na mapie: %d</source>
+        <translation>Not placed on the map: %d</translation>
+    </message>
+    <message id="strtxtUserMaps_019">
+        <source>Brak połączenia z internetem: mapa bez podkładu</source>
+        <translation>No Internet connection: the map is shown without its background</translation>
+    </message>
     <message id="strtxt_NoteTooLong">
         <source>Treść notatki jest zbyt długa</source>
         <translation>The content of the note is too long</translation>

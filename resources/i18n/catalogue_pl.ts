@@ -2183,6 +2183,18 @@
         <source>Do zrobienia</source>
         <translation>Do zrobienia</translation>
     </message>
+    <message id="strtxtUserMaps_017">
+        <source>Nr seryjny wagi:</source>
+        <translation>Nr seryjny wagi:</translation>
+    </message>
+    <message id="strtxtUserMaps_018">
+        <source>Nie umieszczono na mapie: %d</source>
+        <translation>Nie umieszczono na mapie: %d</translation>
+    </message>
+    <message id="strtxtUserMaps_019">
+        <source>Brak połączenia z internetem: mapa bez podkładu</source>
+        <translation>Brak połączenia z internetem: mapa bez podkładu</translation>
+    </message>
     <message id="strtxt_NoteTooLong">
         <source>Treść notatki jest zbyt długa</source>
         <translation>Treść notatki jest zbyt długa</translation>

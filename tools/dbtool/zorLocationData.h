@@ -12,10 +12,14 @@ class TFbConnection;
 // country's own form) and its telephone area code (Polish towns only,
 // empty abroad). The post code and the area code are not stored by
 // FillLocations; the demo data uses them for addresses and phone numbers.
+// Lat and Lon place the town centre (degrees, two decimals: about a
+// kilometre), stored with the town for the map.
 struct TLocationCity {
     const char *Name; // UTF-8
     const char *PostCode;
     const char *AreaCode;
+    double Lat;
+    double Lon;
 };
 
 struct TLocationRegion {
