@@ -22,6 +22,7 @@
 
 class QItemSelectionModel;
 class TCustomerGridList;
+class TUserCustConfigList;
 class TCustomerTreeModel;
 struct TCustomerTree;
 struct TCustomerTreeNode;
@@ -138,6 +139,13 @@ public:
     TOutcome MoveCustomerToChances(qint32 id, qint32 userId, const QString &name, const QString &nip);
     // Adds the party to the user's configuration; false when it failed.
     bool AssignCustomerToUser(qint32 userId, qint32 partyId);
+    // Per-user visibility (modCustConfig.cpp): every user with all parties
+    // of the manager's kind (the chances with forChances), split by their
+    // link to him; false when reading failed (the users read so far stay).
+    // Saving sends each changed party of each user in one transaction: all
+    // or nothing.
+    bool LoadUserConfigs(TUserCustConfigList &users, bool forChances);
+    TOutcome SaveUserConfigs(const TUserCustConfigList &users);
 
     // Dictionary operations (TransCustManager): the entry's id,
     // DuplicateName or Refused; a delete refused for entries in use: InUse.

@@ -8,6 +8,11 @@ TOpener &Opener()
     static TOpener opener;
     return opener;
 }
+TPicker &Picker()
+{
+    static TPicker picker;
+    return picker;
+}
 } // namespace
 
 void SetOpener(TOpener opener)
@@ -24,6 +29,21 @@ void OpenCustomerWindow(qint32 partyId)
 bool HasOpener()
 {
     return bool(Opener());
+}
+
+void SetPicker(TPicker picker)
+{
+    Picker() = std::move(picker);
+}
+
+bool PickCustomer(TCustomerManager *manager, QWidget *parent, qint32 &id)
+{
+    return manager && Picker() && Picker()(manager, parent, id);
+}
+
+bool HasPicker()
+{
+    return bool(Picker());
 }
 
 } // namespace zorCustomerWindows

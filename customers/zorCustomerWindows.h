@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QWidget;
+class TCustomerManager;
+
 namespace zorCustomerWindows {
 
 using TOpener = std::function<void(qint32 partyId)>;
@@ -15,5 +18,14 @@ void SetOpener(TOpener opener);
 void OpenCustomerWindow(qint32 partyId);
 // Whether an opener is installed (callers show their open action enabled).
 bool HasOpener();
+
+// The one picking call of the windows that choose a customer or producer
+// (the manager's kind): the modal customer list on id. True when a party
+// was chosen; id and the manager's SelectedCustomer then name it. The main
+// window installs it; without it the call answers false.
+using TPicker = std::function<bool(TCustomerManager *manager, QWidget *parent, qint32 &id)>;
+void SetPicker(TPicker picker);
+bool PickCustomer(TCustomerManager *manager, QWidget *parent, qint32 &id);
+bool HasPicker();
 
 } // namespace zorCustomerWindows

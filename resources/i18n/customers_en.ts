@@ -471,5 +471,117 @@
         <source>Pokaż listę stanowisk</source>
         <translation>Show position list</translation>
     </message>
+    <message id="TFormCustomerList.ColName">
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message id="TFormCustomerList.ColType">
+        <source>Typ klienta</source>
+        <translation>Customer type</translation>
+    </message>
+    <message id="TFormCustomerList.ColPhone">
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="TFormCustomerList.ColEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormCustomerList.ColWww">
+        <source>Strona WWW</source>
+        <translation>Website</translation>
+    </message>
+    <message id="TFormCustomerList.ColFax">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="TFormCustomerList.ColAuthor">
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerDel">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerOpen">
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message id="TFormCustomerList.AkcChanceAdd">
+        <source>Szansa</source>
+        <translation>Chance</translation>
+    </message>
+    <message id="TFormCustomerList.AkcChanceAddHint">
+        <source>Przenieś do szans</source>
+        <translation>Move to chances</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerSearch">
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message id="TFormCustomerList.AkcOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormCustomerList.SearchLabel">
+        <source>Szukaj (Nazwa, NIP):</source>
+        <translation>Search (Name, VAT ID):</translation>
+    </message>
+    <message id="TFormCustomerList.AddCustomerTo">
+        <source>Dodaj kontrahenta do...</source>
+        <translation>Add a customer to...</translation>
+    </message>
+    <message id="TFormUsrCustConfig.UsersList">
+        <source>Lista wszystkich użytkowników</source>
+        <translation>All users list</translation>
+    </message>
+    <message id="TFormUsrCustConfig.ColUser">
+        <source>Nazwisko i imię</source>
+        <translation>Surname and given name</translation>
+    </message>
+    <message id="TFormUsrCustConfig.Note">
+        <source>Uwaga:</source>
+        <translation>Note:</translation>
+    </message>
+    <message id="TFormUsrCustConfig.NoteText">
+        <source>Aby uwzględnić powyższą konfigurację należy zaznaczyć w oknie konfiguracji programu &quot;Wczytuj kontrahentów/producentów według konfiguracji&quot;</source>
+        <translation>To take the above configuration into account, select &quot;Upload customers / producers by configuration&quot; in the program configuration window</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveToUsr">
+        <source>Dodaj zaznaczone do listy użytkownika</source>
+        <translation>Add the selected to the user's list</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveAllToUsr">
+        <source>Dodaj wszystkie do listy użytkownika</source>
+        <translation>Add all to the user's list</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveToRest">
+        <source>Usuń zaznaczone z listy użytkownika</source>
+        <translation>Remove the selected from the user's list</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveAllToRest">
+        <source>Usuń wszystkie z listy użytkownika</source>
+        <translation>Remove all from the user's list</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcCancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

@@ -471,5 +471,117 @@
         <source>Pokaż listę stanowisk</source>
         <translation>Pokaż listę stanowisk</translation>
     </message>
+    <message id="TFormCustomerList.ColName">
+        <source>Nazwa</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message id="TFormCustomerList.ColType">
+        <source>Typ klienta</source>
+        <translation>Typ klienta</translation>
+    </message>
+    <message id="TFormCustomerList.ColPhone">
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="TFormCustomerList.ColEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormCustomerList.ColWww">
+        <source>Strona WWW</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message id="TFormCustomerList.ColFax">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="TFormCustomerList.ColAuthor">
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerDel">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerOpen">
+        <source>Otwórz</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message id="TFormCustomerList.AkcChanceAdd">
+        <source>Szansa</source>
+        <translation>Szansa</translation>
+    </message>
+    <message id="TFormCustomerList.AkcChanceAddHint">
+        <source>Przenieś do szans</source>
+        <translation>Przenieś do szans</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCustomerSearch">
+        <source>Szukaj</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="TFormCustomerList.AkcOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormCustomerList.AkcCancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormCustomerList.SearchLabel">
+        <source>Szukaj (Nazwa, NIP):</source>
+        <translation>Szukaj (Nazwa, NIP):</translation>
+    </message>
+    <message id="TFormCustomerList.AddCustomerTo">
+        <source>Dodaj kontrahenta do...</source>
+        <translation>Dodaj kontrahenta do...</translation>
+    </message>
+    <message id="TFormUsrCustConfig.UsersList">
+        <source>Lista wszystkich użytkowników</source>
+        <translation>Lista wszystkich użytkowników</translation>
+    </message>
+    <message id="TFormUsrCustConfig.ColUser">
+        <source>Nazwisko i imię</source>
+        <translation>Nazwisko i imię</translation>
+    </message>
+    <message id="TFormUsrCustConfig.Note">
+        <source>Uwaga:</source>
+        <translation>Uwaga:</translation>
+    </message>
+    <message id="TFormUsrCustConfig.NoteText">
+        <source>Aby uwzględnić powyższą konfigurację należy zaznaczyć w oknie konfiguracji programu &quot;Wczytuj kontrahentów/producentów według konfiguracji&quot;</source>
+        <translation>Aby uwzględnić powyższą konfigurację należy zaznaczyć w oknie konfiguracji programu &quot;Wczytuj kontrahentów/producentów według konfiguracji&quot;</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveToUsr">
+        <source>Dodaj zaznaczone do listy użytkownika</source>
+        <translation>Dodaj zaznaczone do listy użytkownika</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveAllToUsr">
+        <source>Dodaj wszystkie do listy użytkownika</source>
+        <translation>Dodaj wszystkie do listy użytkownika</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveToRest">
+        <source>Usuń zaznaczone z listy użytkownika</source>
+        <translation>Usuń zaznaczone z listy użytkownika</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcMoveAllToRest">
+        <source>Usuń wszystkie z listy użytkownika</source>
+        <translation>Usuń wszystkie z listy użytkownika</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormUsrCustConfig.AkcCancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 </TS>
