@@ -57,6 +57,12 @@ void TFormMainZor::ReloadCustomerWindows()
 
 void TFormMainZor::CustomerWindowsFollow(int msg, int entity, int id)
 {
+    // A chance's window closes when the chance is deleted or becomes a
+    // customer (the customer keeps the chance's id).
+    if ((entity == enChance && msg == WM_RECORD_DELETED) || (entity == enCustomer && msg == WM_RECORD_ADDED)) {
+        if (QMdiSubWindow *chance = FindChildWindow(TFormChance::WindowName, id))
+            chance->close();
+    }
     if (entity != enCustomer && entity != enProducer)
         return;
     // A party added from here opens its window, by its id: the tree may not

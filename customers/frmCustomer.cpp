@@ -1,5 +1,6 @@
 #include "frmCustomer.h"
 
+#include "modChanceManager.h"
 #include "modCustomer.h"
 #include "modCustomerManager.h"
 #include "modUserManager.h"
@@ -52,8 +53,9 @@ const TActionDef ScaleActions[] = {{"AkcScaleAdd", QStyle::SP_FileIcon},
                                    {"AkcScaleDel", QStyle::SP_TrashIcon},
                                    {"AkcScaleShowWindow", QStyle::SP_ComputerIcon}};
 
-const char *const DataFields[] = {"DataName", "DataNip",   "DataRegon",  "DataPhone",     "DataFax",
-                                  "DataWww",  "DataEmail", "DataAuthor", "DataAuthorDate"};
+// DataChance and DataSource show only in a chance's window.
+const char *const DataFields[] = {"DataName",  "DataNip",    "DataRegon",      "DataPhone",  "DataFax",   "DataWww",
+                                  "DataEmail", "DataChance", "DataAuthorDate", "DataAuthor", "DataSource"};
 const QStringList AddressFields = {"AddressStreet",  "AddressPost",    "AddressCity",        "AddressRegion",
                                    "AddressCountry", "AddressContact", "AddressContactPhone"};
 const QStringList ContactFields = {"ContactName", "ContactPosition", "ContactPhone1", "ContactPhone2", "ContactEmail"};
@@ -74,12 +76,20 @@ QLabel *ValueLabel(QWidget *parent, const QString &name)
 } // namespace
 
 TFormCustomer::TFormCustomer(const TScaleWindowContext &context, qint32 partyId, QWidget *parent)
-    : QWidget(parent), FContext(context)
+    : TFormCustomer(context, nullptr, partyId, parent)
+{}
+
+TFormCustomer::TFormCustomer(const TScaleWindowContext &context, TChanceManager *chances, qint32 partyId,
+                             QWidget *parent)
+    : QWidget(parent), FContext(context), FChances(chances)
 {
-    setObjectName(QLatin1String(WindowName));
+    setObjectName(QLatin1String(chances ? TFormChance::WindowName : WindowName));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(600, 460);
-    FCustomer = std::make_unique<TCustomer>(partyId, FContext.Customers->Module());
+    if (chances)
+        FCustomer = std::make_unique<TChanceCustomer>(partyId, FContext.Customers->Module(), chances->Module());
+    else
+        FCustomer = std::make_unique<TCustomer>(partyId, FContext.Customers->Module());
     FExists = partyId > 0 && FCustomer->Load();
 
     BuildActions();
@@ -109,6 +119,12 @@ TFormCustomer::TFormCustomer(const TScaleWindowContext &context, qint32 partyId,
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(FTabs, 1);
+    // A chance has no scales; a party shows no chance or source.
+    FTabs->setTabVisible(TabScales, !IsChance());
+    for (const char *field : {"DataChance", "DataSource"}) {
+        Label(QLatin1String(field))->setVisible(IsChance());
+        Label(QLatin1String(field) + QStringLiteral("Caption"))->setVisible(IsChance());
+    }
 
     if (FExists)
         ApplyRights();
@@ -125,6 +141,10 @@ TFormCustomer::TFormCustomer(const TScaleWindowContext &context, qint32 partyId,
 
 TFormCustomer::~TFormCustomer() = default;
 
+TFormChance::TFormChance(const TScaleWindowContext &context, TChanceManager *chances, qint32 chanceId, QWidget *parent)
+    : TFormCustomer(context, chances, chanceId, parent)
+{}
+
 qint32 TFormCustomer::PartyId() const
 {
     return FCustomer->Id;
@@ -137,6 +157,8 @@ TCustomerManager *TFormCustomer::Manager() const
 
 QString TFormCustomer::ListCaption() const
 {
+    if (IsChance())
+        return zorFormat(strtxtCustChanses_012, FCustomer->Name);
     return zorFormat(FCustomer->PartyType == zorPartyType::Producer ? strtxtCustomerDetail_005
                                                                     : strtxtCustomerDetail_004,
                      FCustomer->Name);
@@ -382,6 +404,14 @@ void TFormCustomer::ShowData()
     SetValue(QStringLiteral("DataEmail"), c.Email);
     SetValue(QStringLiteral("DataAuthor"), c.AuthorText());
     SetValue(QStringLiteral("DataAuthorDate"), c.AuthorDateText());
+    if (IsChance()) {
+        const auto &chance = static_cast<const TChanceCustomer &>(c);
+        SetValue(QStringLiteral("DataChance"), QStringLiteral("%1 %").arg(chance.ChancePercent));
+        SetValue(QStringLiteral("DataSource"), chance.SourceName);
+        SetValue(QStringLiteral("DataAuthorDate"), c.AuthorDate.isValid()
+                                                       ? c.AuthorDate.toString(QStringLiteral("yyyy-MM-dd hh:mm"))
+                                                       : QStringLiteral("---"));
+    }
     FNote->setPlainText(c.Note);
 }
 
@@ -518,7 +548,7 @@ void TFormCustomer::ReloadEvents(qint32 key)
 void TFormCustomer::ReloadScales(qint32 key)
 {
     const qint32 keep = SelectedScale() >= 0 ? FCustomer->Scales[SelectedScale()].Id : -1;
-    if (FExists) {
+    if (FExists && !IsChance()) {
         Log("Scales");
         FCustomer->LoadScales();
     }

@@ -22,6 +22,7 @@ class QToolBar;
 class QTreeWidget;
 class TButtonColumn;
 class TCustomer;
+class TChanceManager;
 class TCustomerManager;
 
 class TFormCustomer : public QWidget {
@@ -35,6 +36,13 @@ public:
 
     TFormCustomer(const TScaleWindowContext &context, qint32 partyId, QWidget *parent = nullptr);
     ~TFormCustomer() override;
+
+    // A sales chance's window (TFormChance): its party is a TChanceCustomer
+    // with the chance and source on the data tab, it has no scales, its data
+    // window is the chance data window, and it closes when the chance
+    // becomes a customer.
+    bool IsChance() const { return FChances != nullptr; }
+    TChanceManager *Chances() const { return FChances; }
 
     qint32 PartyId() const;
     TCustomer &Customer() const { return *FCustomer; }
@@ -105,6 +113,8 @@ public Q_SLOTS:
     void ScaleShowClick();
 
 protected:
+    // chances: the chance manager for a chance's window, null for a party's.
+    TFormCustomer(const TScaleWindowContext &context, TChanceManager *chances, qint32 partyId, QWidget *parent);
     bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
 
@@ -129,6 +139,7 @@ private:
     void Log(const char *what) { FReloads << QLatin1String(what); }
 
     TScaleWindowContext FContext;
+    TChanceManager *FChances = nullptr;
     std::unique_ptr<TCustomer> FCustomer;
     bool FExists = false;
     bool FRestricted = false;
@@ -147,4 +158,13 @@ private:
     QPlainTextEdit *FScaleNote = nullptr;
     QList<QLabel *> FLabels;
     QList<QAction *> FActions;
+};
+
+// The window of one sales chance: the party window in its chance mode.
+class TFormChance : public TFormCustomer {
+    Q_OBJECT
+public:
+    static constexpr const char *WindowName = "TFormChance";
+    TFormChance(const TScaleWindowContext &context, TChanceManager *chances, qint32 chanceId,
+                QWidget *parent = nullptr);
 };

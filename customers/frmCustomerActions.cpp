@@ -6,6 +6,7 @@
 #include "frmAddressDetail.h"
 #include "frmAppMessages.h"
 #include "frmContactDetail.h"
+#include "frmCustChanceDetail.h"
 #include "frmCustomerDetail.h"
 #include "frmScaleDetail.h"
 #include "modCustomer.h"
@@ -40,6 +41,7 @@ void TFormCustomer::UpdateActions()
     const bool contact = SelectedContact() >= 0;
     const bool event = SelectedEventId() > 0;
     const bool scale = SelectedScale() >= 0;
+    const bool scales = !IsChance();
     const std::pair<const char *, bool> states[] = {
         {"AkcDataEdit", true},
         {"AkcAddressAdd", true},
@@ -54,10 +56,10 @@ void TFormCustomer::UpdateActions()
         {"AkcEventsDel", event},
         {"AkcEventShowWindow", event},
         {"AkcEventPrint", event},
-        {"AkcScaleAdd", true},
-        {"AkcScaleEdit", scale},
-        {"AkcScaleDel", scale},
-        {"AkcScaleShowWindow", scale},
+        {"AkcScaleAdd", scales},
+        {"AkcScaleEdit", scales && scale},
+        {"AkcScaleDel", scales && scale},
+        {"AkcScaleShowWindow", scales && scale},
     };
     for (const auto &[name, on] : states)
         Action(name)->setEnabled(on && !Waiting.contains(QLatin1String(name)));
@@ -68,7 +70,14 @@ void TFormCustomer::UpdateActions()
 void TFormCustomer::DataEditClick()
 {
     const qint32 type = FCustomer->PartyType;
-    if (!Action("AkcDataEdit")->isEnabled() || (type != zorPartyType::Customer && type != zorPartyType::Producer))
+    if (!Action("AkcDataEdit")->isEnabled())
+        return;
+    if (IsChance()) {
+        TFormCustChanceDetail::ShowModal(FContext.Customers, FChances, FContext.User.Id, FContext.User.UserType,
+                                         FContext.Receiver, FCustomer->Id, this);
+        return;
+    }
+    if (type != zorPartyType::Customer && type != zorPartyType::Producer)
         return;
     // The saved data come back through the change notification.
     TFormCustomerDetail::ShowModal(Manager(), FContext.User.Id, FContext.User.UserType, FContext.Receiver,

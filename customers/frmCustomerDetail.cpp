@@ -1,6 +1,8 @@
 #include "frmCustomerDetail.h"
 
 #include "frmAppMessages.h"
+#include "frmChanceSourceList.h"
+#include "modChanceManager.h"
 #include "modCustomer.h"
 #include "modCustomerManager.h"
 #include "modLocationManager.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -57,20 +60,29 @@ bool TFormCustomerDetail::ShowModal(TCustomerManager *manager, qint32 userId, in
 
 TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userId, int userType, QObject *receiver,
                                          qint32 partyId, QWidget *parent)
-    : QDialog(parent), FManager(manager), FReceiver(receiver), FUserId(userId), FUserType(userType),
-      FId(qMax(0, partyId)), FProducer(manager->PartyType() == zorPartyType::Producer)
+    : TFormCustomerDetail(manager, nullptr, userId, userType, receiver, partyId, parent)
+{}
+
+TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, TChanceManager *chances, qint32 userId,
+                                         int userType, QObject *receiver, qint32 partyId, QWidget *parent)
+    : QDialog(parent), FManager(manager), FChances(chances), FReceiver(receiver), FUserId(userId), FUserType(userType),
+      FId(qMax(0, partyId)), FProducer(!chances && manager->PartyType() == zorPartyType::Producer)
 {
     OpenWindow() = this;
-    setObjectName(QStringLiteral("TFormCustomerDetail"));
+    setObjectName(QLatin1String(chances ? "TFormCustChanceDetail" : "TFormCustomerDetail"));
     setModal(true);
     setMinimumWidth(520);
 
     if (FId > 0) {
-        FCustomer = std::make_unique<TCustomer>(FId, FManager->Module());
+        if (chances)
+            FCustomer = std::make_unique<TChanceCustomer>(FId, FManager->Module(), chances->Module());
+        else
+            FCustomer = std::make_unique<TCustomer>(FId, FManager->Module());
         FLoadFailed = !FCustomer->Load();
         if (!FLoadFailed) {
             FReadOnly = !zorRights::MayEditParty(FUserType, FUserId, FCustomer->AuthorId, FProducer);
-            FRefuse = FUserType == utLimitedAccess && !FCustomer->IsVisibleToUser(FUserId);
+            // A chance is not refused on showing: at most it is read-only.
+            FRefuse = !chances && FUserType == utLimitedAccess && !FCustomer->IsVisibleToUser(FUserId);
         }
     }
 
@@ -147,6 +159,23 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userI
     main->addRow(FLabelWww, FWww);
     main->addRow(FLabelEmail, FEmail);
     main->addRow(FLabelNote, FNote);
+    if (FChances) {
+        // A chance's source (with its chooser) and percentage follow its type.
+        FSource = new QComboBox(FGroupMain);
+        FSource->setObjectName(QStringLiteral("cmbSource"));
+        FAkcSourceChoose = new QAction(QStringLiteral("..."), this);
+        FAkcSourceChoose->setObjectName(QStringLiteral("AkcSourceChoose"));
+        FAkcSourceChoose->setIconText(QStringLiteral("..."));
+        FSourceButton = zorChooser::Button(FAkcSourceChoose, FGroupMain);
+        FChance = new QSpinBox(FGroupMain);
+        FChance->setObjectName(QStringLiteral("spChanceValue"));
+        FChance->setRange(0, 100);
+        FLabelSource = label(FSource, FGroupMain);
+        FLabelChance = label(FChance, FGroupMain);
+        main->insertRow(2, FLabelSource, zorChooser::Row(FSource, FSourceButton, FGroupMain));
+        main->insertRow(3, FLabelChance, FChance);
+        connect(FAkcSourceChoose, &QAction::triggered, this, &TFormCustomerDetail::SourceChooseClick);
+    }
     // Producers have no customer type: the row goes and the rest moves up.
     if (FProducer) {
         main->setRowVisible(FTypeRow, false);
@@ -187,6 +216,8 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userI
     QList<QWidget *> fields{FName};
     if (!FProducer)
         fields.append(FType);
+    if (FChances)
+        fields << FSource << FChance;
     fields << FNip << FRegon << FPhone << FFax << FWww << FEmail << FNote << FStreet << FPost;
     TInputBehaviour *input = TInputBehaviour::Install(this, fields, FOk, FCancel);
     input->SetNext(FPost, FCityButton);
@@ -213,6 +244,11 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userI
     }
     if (!FProducer)
         FillTypes(FCustomer ? FCustomer->CustTypeId : -1);
+    if (FChances) {
+        const auto *chance = static_cast<const TChanceCustomer *>(FCustomer.get());
+        FillSources(chance ? chance->SourceId : -1);
+        FChance->setValue(chance ? chance->ChancePercent : 0);
+    }
     if (!locations)
         FAkcCityChoose->setEnabled(false);
 
@@ -223,6 +259,11 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, qint32 userI
         FAkcTypeChoose->setEnabled(false);
         FAkcCityChoose->setEnabled(false);
         FType->setEnabled(false);
+        if (FChances) {
+            FAkcSourceChoose->setEnabled(false);
+            FSource->setEnabled(false);
+            FChance->setReadOnly(true);
+        }
         for (QLineEdit *e : {FName, FNip, FRegon, FPhone, FFax, FWww, FEmail, FStreet, FPost})
             e->setReadOnly(true);
         FNote->setReadOnly(true);
@@ -241,6 +282,16 @@ void TFormCustomerDetail::FillTypes(qint32 selectId)
         FTypeIds.append(t.Id);
 }
 
+void TFormCustomerDetail::FillSources(qint32 selectId)
+{
+    FSource->clear();
+    FChances->LoadSources();
+    for (const TChanceSource &s : std::as_const(FChances->Sources))
+        FSource->addItem(s.Name);
+    if (!FChances->Sources.isEmpty())
+        FSource->setCurrentIndex(FChances->SourceIndex(selectId));
+}
+
 qint32 TFormCustomerDetail::SelectedTypeId() const
 {
     const int i = FType->currentIndex();
@@ -249,7 +300,9 @@ qint32 TFormCustomerDetail::SelectedTypeId() const
 
 void TFormCustomerDetail::Retranslate()
 {
-    const QString caption = FProducer ? strtxtCustomerDetail_013 : strtxtCustomerDetail_001;
+    const QString caption = FChances    ? zorTr("TFormCustChanceDetail.Caption")
+                            : FProducer ? strtxtCustomerDetail_013
+                                        : strtxtCustomerDetail_001;
     setWindowTitle(FReadOnly ? zorFormat(strtxtCustomerDetail_045, caption) : caption);
     if (FCustomer)
         FHeader->setText(zorFormat(FProducer ? strtxtCustomerDetail_014 : strtxtCustomerDetail_003, FCustomer->Name));
@@ -271,6 +324,11 @@ void TFormCustomerDetail::Retranslate()
     FLabelCity->setText(zorTr("TFormCustomerDetail.City"));
     FAkcTypeChoose->setToolTip(zorTr("TFormCustomerDetail.TypeChoose"));
     FAkcCityChoose->setToolTip(zorTr("TFormCustomerDetail.CityChoose"));
+    if (FChances) {
+        FLabelSource->setText(zorTr("TFormCustChanceDetail.Source"));
+        FLabelChance->setText(zorTr("TFormCustChanceDetail.Chance"));
+        FAkcSourceChoose->setToolTip(zorTr("TFormCustChanceDetail.SourceChoose"));
+    }
     FOk->setText(zorTr("TFormDictDetail.Ok"));
     FCancel->setText(zorTr("TFormDictDetail.Cancel"));
 }
@@ -311,6 +369,16 @@ void TFormCustomerDetail::TypeChooseClick()
     else
         FillTypes(former);
     SafeSetFocus(FType);
+}
+
+void TFormCustomerDetail::SourceChooseClick()
+{
+    if (!FChances || !FAkcSourceChoose->isEnabled())
+        return;
+    const int index = FSource->currentIndex();
+    const qint32 former = index >= 0 && index < FChances->Sources.size() ? FChances->Sources[index].Id : -1;
+    FillSources(ShowChanceSourceList(former, FChances, FReceiver, this) ? FChances->LastSourceId : former);
+    SafeSetFocus(FSource);
 }
 
 void TFormCustomerDetail::CityChooseClick()
@@ -357,12 +425,31 @@ void TFormCustomerDetail::OkClick()
     // Producers, and customers while no type exists, carry the standard type.
     r.CustTypeId = !FProducer && !FTypeIds.isEmpty() ? SelectedTypeId() : zorSystemRow::StandardCustomerType;
     r.AuthorId = FUserId;
+    Save(r);
+}
 
-    const TOutcome saved = FManager->SaveCustomer(FUserId, r);
+void TFormCustomerDetail::Save(const TPartyRecord &r)
+{
+    TOutcome saved;
+    qint32 newId = 0;
+    if (FChances) {
+        TChanceRecord chance;
+        static_cast<TPartyRecord &>(chance) = r;
+        const int source = FSource->currentIndex();
+        chance.SourceId = source >= 0 && source < FChances->Sources.size() ? FChances->Sources[source].Id
+                                                                           : zorSystemRow::UnknownSource;
+        chance.ChancePercent = FChance->value();
+        saved = FChances->SaveChance(FUserId, chance);
+        newId = FChances->LastChanceId;
+    } else {
+        saved = FManager->SaveCustomer(FUserId, r);
+        newId = FManager->LastCustomerId;
+    }
+    const QString name = r.Name;
     switch (saved.Status) {
     case TOutcomeStatus::Ok:
-        zorPostMessage(FReceiver, FId > 0 ? WM_RECORD_CHANGED : WM_RECORD_ADDED, FManager->EntityCode(),
-                       FId > 0 ? FId : FManager->LastCustomerId);
+        zorPostMessage(FReceiver, FId > 0 ? WM_RECORD_CHANGED : WM_RECORD_ADDED,
+                       FChances ? int(enChance) : FManager->EntityCode(), FId > 0 ? FId : newId);
         accept();
         return;
     case TOutcomeStatus::DuplicateName:

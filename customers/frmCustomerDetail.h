@@ -23,9 +23,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 class TCustomer;
+class TChanceManager;
 class TCustomerManager;
+struct TPartyRecord;
 
 class TFormCustomerDetail : public QDialog {
     Q_OBJECT
@@ -80,24 +83,37 @@ public:
     QAction *AkcCityChoose() const { return FAkcCityChoose; }
     QPushButton *ButtonOk() const { return FOk; }
     QPushButton *ButtonCancel() const { return FCancel; }
+    // The chance data window's own fields (null in a party's).
+    bool IsChance() const { return FChances != nullptr; }
+    QComboBox *CmbSource() const { return FSource; }
+    QSpinBox *SpChanceValue() const { return FChance; }
+    QAction *AkcSourceChoose() const { return FAkcSourceChoose; }
 
 public Q_SLOTS:
     void OkClick();
     void TypeChooseClick();
     void CityChooseClick();
+    void SourceChooseClick();
 
 protected:
+    // chances: the chance manager for the chance data window (the party is
+    // a sales chance, saved by that manager), null for a party's.
+    TFormCustomerDetail(TCustomerManager *manager, TChanceManager *chances, qint32 userId, int userType,
+                        QObject *receiver, qint32 partyId, QWidget *parent);
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
 
 private:
     void Retranslate();
     void FillTypes(qint32 selectId);
+    void FillSources(qint32 selectId);
+    void Save(const TPartyRecord &r);
     qint32 SelectedTypeId() const;
     // Warns, focuses the field and answers false.
     bool Refuse(const QString &text, QWidget *field);
 
     TCustomerManager *FManager;
+    TChanceManager *FChances = nullptr;
     QPointer<QObject> FReceiver;
     qint32 FUserId;
     int FUserType;
@@ -145,4 +161,10 @@ private:
     QAction *FAkcCityChoose = nullptr;
     QPushButton *FOk = nullptr;
     QPushButton *FCancel = nullptr;
+    QLabel *FLabelSource = nullptr;
+    QLabel *FLabelChance = nullptr;
+    QComboBox *FSource = nullptr;
+    QSpinBox *FChance = nullptr;
+    QAction *FAkcSourceChoose = nullptr;
+    QToolButton *FSourceButton = nullptr;
 };

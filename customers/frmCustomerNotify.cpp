@@ -4,6 +4,7 @@
 #include "frmCustomer.h"
 
 #include "zorChildMessages.h"
+#include "modChanceManager.h"
 #include "modCustomer.h"
 #include "zorNotify.h"
 
@@ -12,10 +13,17 @@ void TFormCustomer::HandleNotification(int msg, int entity, qint32 id)
     if (!FExists)
         return;
     TCustomer &c = *FCustomer;
-    const bool thisParty = (entity == enCustomer || entity == enProducer) && id == c.Id;
+    // A chance's window answers to the chance's code, a party's to its kind's.
+    const bool thisParty =
+        id == c.Id && (IsChance() ? entity == enChance : (entity == enCustomer || entity == enProducer));
     switch (msg) {
     case WM_RECORD_ADDED:
-        if (entity == enEvent && c.OwnsEvent(id)) {
+        if (IsChance() && entity == enCustomer && id == c.Id) {
+            // The chance became a customer: this window would show a chance
+            // that no longer exists.
+            Log("Close");
+            CloseWindow();
+        } else if (entity == enEvent && c.OwnsEvent(id)) {
             ReloadEvents(Keep);
         } else if (entity == enScale && c.OwnsScale(id)) {
             ReloadScales(Keep);
@@ -26,11 +34,19 @@ void TFormCustomer::HandleNotification(int msg, int entity, qint32 id)
         switch (entity) {
         case enCustomer:
         case enProducer:
+        case enChance:
             if (thisParty) {
                 Log("Load");
                 c.Load();
                 ShowData();
                 ReloadAddresses(-1);
+            }
+            break;
+        case enSource:
+            if (IsChance() && id == static_cast<const TChanceCustomer &>(c).SourceId) {
+                Log("Load");
+                c.Load();
+                ShowData();
             }
             break;
         case enCustomerType:

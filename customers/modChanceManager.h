@@ -87,6 +87,7 @@ public:
     // The sources last loaded (LoadSources).
     QList<TChanceSource> Sources;
     TIniManager *Settings;
+    TModuleChanceManager &Module() const { return *FModule; }
 
     // Adds (Id 0) or changes a chance for the user: Ok with its id,
     // DuplicateName or DuplicateNip (a customer or chance has it, ExistingId

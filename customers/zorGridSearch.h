@@ -35,7 +35,7 @@ public:
     struct TColumn {
         QString Name;     // the list's column (also what the column sorts by)
         QByteArray Title; // zorTr key of the title; empty: FixedTitle
-        QString FixedTitle;
+        QString FixedTitle = {};
     };
     // Answers a cell's value for a role, or nothing for the list's own value.
     using TFormat = std::function<std::optional<QVariant>(int sourceRow, int column, int role)>;

@@ -233,7 +233,8 @@ END^
 
 -- ---------------------------------------------------------------------
 -- Sales chances for the chance list, by name. TEXT (when not empty) must
--- be contained in the name or the NIP. ID_UZYTKOWNIK above 0: only the
+-- be contained in the name, the head office's city or the NIP, taken
+-- literally (no wildcards) and without regard to case. ID_UZYTKOWNIK above 0: only the
 -- chances configured for that user (UZYTKOWNICY_KLIENCI), 0: every
 -- chance. AUTOR is the owner as surname and first name.
 -- ---------------------------------------------------------------------
@@ -270,7 +271,7 @@ BEGIN
         LEFT JOIN MIASTA M ON M.ID = A.ID_MIASTO
         LEFT JOIN UZYTKOWNICY U ON U.ID = K.ID_AUTOR
         WHERE K.TYP = 3
-          AND (:TEXT = '' OR K.NAZWA CONTAINING :TEXT OR K.NIP CONTAINING :TEXT)
+          AND (:TEXT = '' OR K.NAZWA CONTAINING :TEXT OR M.NAZWA CONTAINING :TEXT OR K.NIP CONTAINING :TEXT)
           AND (:ID_UZYTKOWNIK <= 0
                OR EXISTS (SELECT 1 FROM UZYTKOWNICY_KLIENCI UK
                            WHERE UK.ID_KLIENT = K.ID AND UK.ID_UZYTKOWNIK = :ID_UZYTKOWNIK))

@@ -48,6 +48,12 @@ TFormSearchGlobal::TPartyOpener &PartyOpener()
     return opener;
 }
 
+TFormSearchGlobal::TChanceOpener &ChanceOpener()
+{
+    static TFormSearchGlobal::TChanceOpener opener;
+    return opener;
+}
+
 // The limits of the criteria edits.
 constexpr int PartyTextLimit = 20;
 constexpr int ScaleTextLimit = 100;
@@ -69,6 +75,11 @@ TFormSearchGlobal *TFormSearchGlobal::Instance()
 void TFormSearchGlobal::SetPartyOpener(TPartyOpener opener)
 {
     PartyOpener() = std::move(opener);
+}
+
+void TFormSearchGlobal::SetChanceOpener(TChanceOpener opener)
+{
+    ChanceOpener() = std::move(opener);
 }
 
 TFormSearchGlobal::TFormSearchGlobal(const TSearchWindowContext &context, QWidget *parent)
@@ -752,7 +763,8 @@ bool TFormSearchGlobal::CanOpenCurrent() const
     switch (FManager->Result()->Kind()) {
     case zorSearchKind::Customers: {
         const qint32 type = d.IntValue(row, QStringLiteral("ID_TYP"));
-        // Chances open once their own window exists.
+        if (type == zorPartyType::Chance)
+            return bool(ChanceOpener());
         return PartyOpener() && type == zorPartyType::Customer;
     }
     case zorSearchKind::Producers: return bool(PartyOpener());
@@ -778,12 +790,15 @@ void TFormSearchGlobal::OpenCurrent()
         if (id < 1
             || (type != zorPartyType::Customer && type != zorPartyType::Chance && type != zorPartyType::Producer))
             return;
-        // Chances open once their own window exists.
-        if (!PartyOpener() || type == zorPartyType::Chance) {
+        const bool chance = type == zorPartyType::Chance;
+        if (chance ? !ChanceOpener() : !PartyOpener()) {
             ShowInfoMessage(zorTr("TFormSearchGlobal.OpenUnavailable"));
             return;
         }
-        PartyOpener()(id, type);
+        if (chance)
+            ChanceOpener()(id);
+        else
+            PartyOpener()(id, type);
         return;
     }
     switch (kind) {

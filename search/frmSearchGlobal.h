@@ -50,6 +50,10 @@ public:
     // cannot be opened and say so.
     using TPartyOpener = std::function<void(qint32 partyId, qint32 partyType)>;
     static void SetPartyOpener(TPartyOpener opener);
+    // Opens the window of a sales chance; until it is installed, found
+    // chances cannot be opened and say so.
+    using TChanceOpener = std::function<void(qint32 chanceId)>;
+    static void SetChanceOpener(TChanceOpener opener);
     // Tests: answers the save dialog (empty: cancelled) and replaces the
     // modal preview.
     static std::function<QString()> SaveFileAnswer;

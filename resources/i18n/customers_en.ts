@@ -471,6 +471,122 @@
         <source>Pokaż listę stanowisk</source>
         <translation>Show position list</translation>
     </message>
+    <message id="TFormCustChansesList.Title">
+        <source>Lista kontrahentów - szanse</source>
+        <translation>List of Customers - Chances</translation>
+    </message>
+    <message id="TFormCustChansesList.Search">
+        <source>Szukaj (nazwa, miasto):</source>
+        <translation>Search (name, city):</translation>
+    </message>
+    <message id="TFormCustChansesList.ColName">
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message id="TFormCustChansesList.ColType">
+        <source>Typ klienta</source>
+        <translation>Customer type</translation>
+    </message>
+    <message id="TFormCustChansesList.ColChance">
+        <source>Szansa (%)</source>
+        <translation>Chance (%)</translation>
+    </message>
+    <message id="TFormCustChansesList.ColPhone">
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="TFormCustChansesList.ColEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormCustChansesList.ColWww">
+        <source>Strona WWW</source>
+        <translation>Website</translation>
+    </message>
+    <message id="TFormCustChansesList.ColFax">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="TFormCustChansesList.ColAuthor">
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerRefreshList">
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerAdd">
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerEdit">
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerDel">
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomer">
+        <source>Szczegóły</source>
+        <translation>Details</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerAddToCust">
+        <source>Dodaj do klientów</source>
+        <translation>Add to customers</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerSearch">
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message id="TFormCustChansesList.actShowAllChances">
+        <source>Pokaż wszystkie szanse</source>
+        <translation>Show all chances</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCancel">
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TFormCustChansesList.AddChanceToUser">
+        <source>Dodaj szanse do...</source>
+        <translation>Add chances to ...</translation>
+    </message>
+    <message id="TFormCustChanceDetail.Caption">
+        <source>Szansa - dane</source>
+        <translation>Chance - details</translation>
+    </message>
+    <message id="TFormCustChanceDetail.Source">
+        <source>Źródło pozyskania:</source>
+        <translation>Source:</translation>
+    </message>
+    <message id="TFormCustChanceDetail.Chance">
+        <source>Szansa (%):</source>
+        <translation>Chance (%):</translation>
+    </message>
+    <message id="TFormCustChanceDetail.SourceChoose">
+        <source>Wybierz źródło z listy...</source>
+        <translation>Select a source from the list...</translation>
+    </message>
+    <message id="TFormChanceSourceList.Caption">
+        <source>Lista źródeł pozyskania</source>
+        <translation>Source list</translation>
+    </message>
+    <message id="TFormChanceSourceDetail.Header">
+        <source>Źródło pozyskania</source>
+        <translation>Source</translation>
+    </message>
+    <message id="TFormCustomer.DataChanceCaption">
+        <source>Szansa:</source>
+        <translation>Chance:</translation>
+    </message>
+    <message id="TFormCustomer.DataSourceCaption">
+        <source>Źródło pozyskania:</source>
+        <translation>Source:</translation>
+    </message>
     <message id="TFormCustomerList.ColName">
         <source>Nazwa</source>
         <translation>Name</translation>

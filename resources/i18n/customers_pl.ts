@@ -471,6 +471,122 @@
         <source>Pokaż listę stanowisk</source>
         <translation>Pokaż listę stanowisk</translation>
     </message>
+    <message id="TFormCustChansesList.Title">
+        <source>Lista kontrahentów - szanse</source>
+        <translation>Lista kontrahentów - szanse</translation>
+    </message>
+    <message id="TFormCustChansesList.Search">
+        <source>Szukaj (nazwa, miasto):</source>
+        <translation>Szukaj (nazwa, miasto):</translation>
+    </message>
+    <message id="TFormCustChansesList.ColName">
+        <source>Nazwa</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message id="TFormCustChansesList.ColType">
+        <source>Typ klienta</source>
+        <translation>Typ klienta</translation>
+    </message>
+    <message id="TFormCustChansesList.ColChance">
+        <source>Szansa (%)</source>
+        <translation>Szansa (%)</translation>
+    </message>
+    <message id="TFormCustChansesList.ColPhone">
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="TFormCustChansesList.ColEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormCustChansesList.ColWww">
+        <source>Strona WWW</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message id="TFormCustChansesList.ColFax">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="TFormCustChansesList.ColAuthor">
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerRefreshList">
+        <source>Odśwież</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerAdd">
+        <source>Dodaj</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerEdit">
+        <source>Edytuj</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerDel">
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomer">
+        <source>Szczegóły</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerAddToCust">
+        <source>Dodaj do klientów</source>
+        <translation>Dodaj do klientów</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCustomerSearch">
+        <source>Szukaj</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="TFormCustChansesList.actShowAllChances">
+        <source>Pokaż wszystkie szanse</source>
+        <translation>Pokaż wszystkie szanse</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcOk">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TFormCustChansesList.AkcCancel">
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="TFormCustChansesList.AddChanceToUser">
+        <source>Dodaj szanse do...</source>
+        <translation>Dodaj szanse do...</translation>
+    </message>
+    <message id="TFormCustChanceDetail.Caption">
+        <source>Szansa - dane</source>
+        <translation>Szansa - dane</translation>
+    </message>
+    <message id="TFormCustChanceDetail.Source">
+        <source>Źródło pozyskania:</source>
+        <translation>Źródło pozyskania:</translation>
+    </message>
+    <message id="TFormCustChanceDetail.Chance">
+        <source>Szansa (%):</source>
+        <translation>Szansa (%):</translation>
+    </message>
+    <message id="TFormCustChanceDetail.SourceChoose">
+        <source>Wybierz źródło z listy...</source>
+        <translation>Wybierz źródło z listy...</translation>
+    </message>
+    <message id="TFormChanceSourceList.Caption">
+        <source>Lista źródeł pozyskania</source>
+        <translation>Lista źródeł pozyskania</translation>
+    </message>
+    <message id="TFormChanceSourceDetail.Header">
+        <source>Źródło pozyskania</source>
+        <translation>Źródło pozyskania</translation>
+    </message>
+    <message id="TFormCustomer.DataChanceCaption">
+        <source>Szansa:</source>
+        <translation>Szansa:</translation>
+    </message>
+    <message id="TFormCustomer.DataSourceCaption">
+        <source>Źródło pozyskania:</source>
+        <translation>Źródło pozyskania:</translation>
+    </message>
     <message id="TFormCustomerList.ColName">
         <source>Nazwa</source>
         <translation>Nazwa</translation>
