@@ -9,6 +9,7 @@
 #include "modUserManager.h"
 #include "zorClock.h"
 #include "zorConstants.h"
+#include "zorCustomerWindows.h"
 #include "zorEventAssignBox.h"
 #include "zorEventCombos.h"
 #include "zorEventDictActions.h"
@@ -119,6 +120,16 @@ TFormEventDetail::TFormEventDetail(const TScaleWindowContext &context, int mode,
         TUser chosen;
         if (zorUserWindows::ChooseUser(FContext.Users, 0, FContext.Receiver, this, chosen))
             TakeChosenUser();
+    });
+    connect(FCustomers, &TEventAssignBox::AddClicked, this, [this] {
+        qint32 id = 0;
+        if (zorCustomerWindows::PickCustomer(FContext.Customers, this, id))
+            TakeChosenCustomer();
+    });
+    connect(FProducers, &TEventAssignBox::AddClicked, this, [this] {
+        qint32 id = 0;
+        if (zorCustomerWindows::PickCustomer(FContext.Producers, this, id))
+            TakeChosenProducer();
     });
     connect(FUsers, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteUserClick);
     connect(FScales, &TEventAssignBox::DeleteClicked, this, &TFormEventDetail::DeleteScaleClick);
@@ -348,9 +359,8 @@ void TFormEventDetail::ApplyLocks()
             lock(party);
         } else {
             party->SetListEnabled(true);
-            // Customers and producers are picked from the customer list once
-            // its picking call exists; until then they come from the opener.
-            party->SetAddState(buttons, false);
+            // Customers and producers are picked from the customer list.
+            party->SetAddState(buttons, zorCustomerWindows::HasPicker());
             party->SetDeleteState(buttons, true);
         }
     }

@@ -7,6 +7,7 @@
 #include "modScale.h"
 #include "modScaleManager.h"
 #include "zorClock.h"
+#include "zorCustomerWindows.h"
 #include "zorInputBehaviour.h"
 #include "zorLocationActions.h"
 #include "zorNotify.h"
@@ -220,10 +221,19 @@ void TFormScaleDetail::Build()
     layout->addWidget(FNote);
     layout->addWidget(buttons);
 
-    // The picking lists of producers and customers are wired when the
-    // customer list window exists.
-    FProducerButton->setEnabled(false);
-    FCustomerButton->setEnabled(false);
+    // Producers and customers are picked from the customer list.
+    FProducerButton->setEnabled(zorCustomerWindows::HasPicker());
+    FCustomerButton->setEnabled(zorCustomerWindows::HasPicker());
+    connect(FProducerButton, &QPushButton::clicked, this, [this] {
+        qint32 id = FProducerId;
+        if (zorCustomerWindows::PickCustomer(FContext.Producers, this, id))
+            TakeProducer(id, FContext.Producers->SelectedCustomer.Name);
+    });
+    connect(FCustomerButton, &QPushButton::clicked, this, [this] {
+        qint32 id = FCustomerId;
+        if (zorCustomerWindows::PickCustomer(FContext.Customers, this, id))
+            TakeCustomer(id, FContext.Customers->SelectedCustomer.Name);
+    });
     // The dictionaries open in choosing mode on the current entry.
     connect(FTypeButton, &QPushButton::clicked, this, &TFormScaleDetail::TypeListClick);
     connect(FKindButton, &QPushButton::clicked, this, &TFormScaleDetail::TypeListClick);

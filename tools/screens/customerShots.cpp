@@ -1,7 +1,8 @@
 // Renders the party data window (a new customer, a new producer, a customer
 // edited, a customer read-only), the address window (new, head office), the
-// contact window, the party window on each tab (a customer and a producer)
-// and the customer type list to PNG files for review:
+// contact window, the party window on each tab (a customer and a producer),
+// the customer type list, the customer and producer lists (browsing and
+// picking) and the per-user configuration window to PNG files for review:
 //   tremola-screens-customers <output folder>
 // The data is made in a fresh local database; both languages are shown.
 
@@ -11,7 +12,10 @@
 #include "frmContactDetail.h"
 #include "frmCustomer.h"
 #include "frmCustomerDetail.h"
+#include "frmCustomerList.h"
 #include "frmCustomerTypeList.h"
+#include "frmUsrCustConfig.h"
+#include "modCustConfig.h"
 #include "modCustomerManager.h"
 #include "modEventManager.h"
 #include "modLocationManager.h"
@@ -19,10 +23,12 @@
 #include "modScaleModule.h"
 #include "testDatabase.h"
 #include "zorButtonColumn.h"
+#include "zorGridSearch.h"
 #include "zorResources.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTest>
@@ -112,6 +118,24 @@ int main(int argc, char *argv[])
         context.User.Id = owner;
         context.User.UserType = utAdministrator;
 
+        // More parties for the lists, and a limited-access user with some.
+        const qint32 limited = fix.User(QStringLiteral("Ewa"), QStringLiteral("Zielińska"), utLimitedAccess);
+        const char *const names[] = {"Piekarnia \"Kłos\" s.c.", "Hurtownia Owoców Sad", "Apteka Pod Orłem",
+                                     "Młyn Zbożowy Wisła",      "Skup Złomu Stal-Pol",  "Ferma Drobiu Kurka"};
+        for (int i = 0; i < 6; ++i) {
+            const qint32 id = fix.Party(1, QString::fromUtf8(names[i]), city, i % 2 ? owner : other, i % 2 ? type : 1);
+            if (i < 3)
+                fix.Link(limited, id);
+        }
+        fix.Exec(QStringLiteral("UPDATE KLIENCI SET TELEFON = '12 300 40 50', EMAIL = 'kontakt@example.pl', "
+                                "NIP = '123-456-32-18' WHERE NIP IS NULL AND TYP = 1"));
+        fix.Party(2, QStringLiteral("Wagi Elektroniczne Tensor"), city, owner);
+        fix.Party(3, QStringLiteral("Przetwórnia Ryb Bałtyk"), city, owner);
+        TCustomerListContext listContext;
+        listContext.Manager = &customers;
+        listContext.UserId = owner;
+        listContext.UserType = utAdministrator;
+
         for (int lang : {1, 2}) {
             TModuleDispacher::SetActiveLanguage(lang);
             const QString suffix = lang == 1 ? QStringLiteral("pl") : QStringLiteral("en");
@@ -175,6 +199,37 @@ int main(int argc, char *argv[])
                 TFormCustomerTypeList w(true, type, &customers, nullptr);
                 w.resize(420, 360);
                 Save(&w, out + QStringLiteral("/customer-type-list-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomerList w(listContext, false, party);
+                w.resize(980, 360);
+                w.View()->SortBy(0);
+                Save(&w, out + QStringLiteral("/customer-list-%1.png").arg(suffix));
+            }
+            {
+                TCustomerListContext c = listContext;
+                c.Manager = &producers;
+                TFormCustomerList w(c, false, producer);
+                w.resize(900, 260);
+                Save(&w, out + QStringLiteral("/producer-list-%1.png").arg(suffix));
+            }
+            {
+                TFormCustomerList w(listContext, true, party);
+                w.resize(980, 360);
+                w.AkcCustomerSearch()->trigger();
+                w.SearchPanel()->Edit()->setText(QStringLiteral("ka"));
+                w.Reopen();
+                Save(&w, out + QStringLiteral("/customer-list-picking-%1.png").arg(suffix));
+            }
+            const TFormUsrCustConfig::TMode modes[] = {
+                TFormUsrCustConfig::ModeCustomers, TFormUsrCustConfig::ModeProducers, TFormUsrCustConfig::ModeChances};
+            const char *const modeNames[] = {"customers", "producers", "chances"};
+            for (int m = 0; m < 3; ++m) {
+                TFormUsrCustConfig w(m == 1 ? &producers : &customers, modes[m]);
+                for (int row = 0; row < w.Users()->Count(); ++row)
+                    if (w.Users()->At(row)->UserId == limited)
+                        w.SelectUser(row);
+                Save(&w, out + QStringLiteral("/user-config-%1-%2.png").arg(QLatin1String(modeNames[m]), suffix));
             }
         }
     } catch (const std::exception &e) {
