@@ -1,5 +1,7 @@
 #include "frmMainZOR.h"
 
+#include "frmFirstStart.h"
+
 #include "frmAbout.h"
 #include "frmAppMessages.h"
 #include "frmConfig.h"
@@ -44,6 +46,7 @@
 
 int TFormMainZor::SplashCloseMs = 1000;
 std::function<bool(TFormUserLogin &)> TFormMainZor::LoginAnswer;
+std::function<bool(TFormFirstStart &)> TFormMainZor::FirstStartAnswer;
 
 TFormMainZor::TFormMainZor()
 {
@@ -216,10 +219,15 @@ bool TFormMainZor::LoadSettingsFile()
 {
     const QString settingsFile = zorPaths::SettingsFile();
     const QString shown = QDir::toNativeSeparators(settingsFile);
+    // A user without settings sets up his workstation first; declining ends
+    // the program.
     if (!QFile::exists(settingsFile)) {
-        ShowErrorMessage(zorFormat(strtxtSettingsFile_001, shown,
-                                   zorSchema::RecreateCommand(true, QString(), zorPaths::LocalDatabaseFile())));
-        return false;
+        TFormFirstStart first;
+        const bool accepted = FirstStartAnswer ? FirstStartAnswer(first) : first.exec() == QDialog::Accepted;
+        if (!accepted || !QFile::exists(settingsFile)) {
+            ShowErrorMessage(strtxtMain_001);
+            return false;
+        }
     }
     // Folders and files made by older versions were open to every user of
     // the computer; the settings hold the server password.

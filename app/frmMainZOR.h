@@ -42,6 +42,7 @@ class TCustomerTreeView;
 class TEventTreeView;
 class TUserTreeView;
 class TFormUserLogin;
+class TFormFirstStart;
 struct TScaleWindowContext;
 
 class TFormMainZor : public QMainWindow {
@@ -125,6 +126,8 @@ public:
     // Tests answer the login window by code: the function fills it and
     // returns true when it was accepted.
     static std::function<bool(TFormUserLogin &)> LoginAnswer;
+    // Tests answer the first-start window here instead of showing it.
+    static std::function<bool(TFormFirstStart &)> FirstStartAnswer;
 
 protected:
     bool event(QEvent *e) override;

@@ -7,12 +7,16 @@
 #include "frmMainZOR.h"
 
 #include <QApplication>
+#include <QIcon>
 
 void zorInitApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Tremola"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tremola"));
     QApplication::setApplicationVersion(QStringLiteral(TREMOLA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("tremola"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("tremola"), QIcon(QStringLiteral(":/icons/tremola.png"))));
     // The embedded engine must find a usable lock folder before the first
     // database is opened.
     TFbConnection::PrepareEmbeddedEngine();

@@ -30,8 +30,13 @@ QString FileUpdateFolder()
 
 QString ProgramFolder(const QString &name)
 {
+    // Beside the executable in the build tree; installed, in the share
+    // folder of whatever prefix it went to; then where the build meant to
+    // install it.
+    const QString program = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + u'/' + name,
+        program + u'/' + name,
+        program + u'/' + QStringLiteral(TREMOLA_SHARE_RELATIVE) + u'/' + name,
         QStringLiteral(TREMOLA_SHARE_DIR) + u'/' + name,
     };
     for (const QString &c : candidates) {

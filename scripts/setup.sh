@@ -13,6 +13,8 @@ PACKAGES=(
   # the user map: its web view and Debian's Leaflet
   qt6-webengine-dev libqt6webenginewidgets6 libjs-leaflet libjs-leaflet.markercluster
   fonts-dejavu-core poppler-utils
+  # building and checking the Debian package
+  dpkg-dev fakeroot lintian desktop-file-utils
 )
 
 missing=()

@@ -15,3 +15,6 @@ TREMOLA_TEST_SYSDBA_PASSWORD=$(bash "$SERVER" password)
 export TREMOLA_TEST_SYSDBA_PASSWORD
 
 ctest --test-dir "$BUILD" --output-on-failure -j 2
+
+# The Debian package, checked by lintian and desktop-file-validate.
+bash "$ROOT/scripts/package.sh"

@@ -467,5 +467,97 @@ biuro@tremola.pl</translation>
         <source>Kontrahenci, wagi, legalizacje i serwis</source>
         <translation>Customers, scales, legal verification and service</translation>
     </message>
+    <message id="TFormFirstStart.Caption">
+        <source>Tremola – pierwsze uruchomienie</source>
+        <translation>Tremola – first start</translation>
+    </message>
+    <message id="TFormFirstStart.Header">
+        <source>Witamy w programie Tremola</source>
+        <translation>Welcome to Tremola</translation>
+    </message>
+    <message id="TFormFirstStart.Intro">
+        <source>Na tym koncie nie ma jeszcze ustawień programu. Wybierz bazę danych, z którą będziesz pracować. Ustawienia i lokalna baza danych zostaną zapisane w folderze danych: %1</source>
+        <translation>This account has no program settings yet. Choose the database you will work with. The settings and a local database are kept in the data folder: %1</translation>
+    </message>
+    <message id="TFormFirstStart.Language">
+        <source>Język:</source>
+        <translation>Language:</translation>
+    </message>
+    <message id="TFormFirstStart.LocalDemo">
+        <source>Nowa baza danych na tym komputerze, z danymi przykładowymi (do nauki programu)</source>
+        <translation>A new database on this computer, with demo data (to learn the program)</translation>
+    </message>
+    <message id="TFormFirstStart.LocalEmpty">
+        <source>Nowa, pusta baza danych na tym komputerze</source>
+        <translation>A new, empty database on this computer</translation>
+    </message>
+    <message id="TFormFirstStart.Server">
+        <source>Baza danych na serwerze Firebird w sieci firmy</source>
+        <translation>A database on a Firebird server in the firm's network</translation>
+    </message>
+    <message id="TFormFirstStart.ServerBox">
+        <source>Połączenie z serwerem</source>
+        <translation>Server connection</translation>
+    </message>
+    <message id="TFormFirstStart.Host">
+        <source>Serwer (adres lub adres/port):</source>
+        <translation>Server (address or address/port):</translation>
+    </message>
+    <message id="TFormFirstStart.Alias">
+        <source>Baza danych (ścieżka lub alias na serwerze):</source>
+        <translation>Database (path or alias on the server):</translation>
+    </message>
+    <message id="TFormFirstStart.ServerPassword">
+        <source>Hasło serwera:</source>
+        <translation>Server password:</translation>
+    </message>
+    <message id="TFormFirstStart.ServerMissing">
+        <source>Podaj adres serwera i bazę danych na serwerze.</source>
+        <translation>Enter the server's address and the database on the server.</translation>
+    </message>
+    <message id="TFormFirstStart.Creating">
+        <source>Tworzenie bazy danych, proszę czekać...</source>
+        <translation>Creating the database, please wait...</translation>
+    </message>
+    <message id="TFormFirstStart.Writing">
+        <source>Zapisywanie ustawień...</source>
+        <translation>Writing the settings...</translation>
+    </message>
+    <message id="TFormFirstStart.Failed">
+        <source>Nie udało się przygotować stanowiska w folderze %1. Nic nie zostało zapisane; sprawdź, czy folder można zapisywać, i spróbuj ponownie.</source>
+        <translation>The workstation could not be set up in the folder %1. Nothing was saved; check that the folder can be written and try again.</translation>
+    </message>
+    <message id="TFormFirstStart.DatabaseFound">
+        <source>W folderze danych jest już lokalna baza danych: program będzie z nią pracował. Zaloguj się dotychczasowym hasłem.</source>
+        <translation>The data folder already holds a local database: the program will work with it. Log in with your existing password.</translation>
+    </message>
+    <message id="TFormFirstStart.Ok">
+        <source>Dalej</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="TFormFirstStart.Cancel">
+        <source>Zakończ</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="TFormAdminPassword.Caption">
+        <source>Hasło administratora</source>
+        <translation>Administrator password</translation>
+    </message>
+    <message id="TFormAdminPassword.Header">
+        <source>Baza danych jest gotowa</source>
+        <translation>The database is ready</translation>
+    </message>
+    <message id="TFormAdminPassword.Text">
+        <source>Zaloguj się jako „Admin” tym hasłem. Hasło jest pokazywane tylko teraz i nie jest nigdzie zapisywane: zanotuj je w bezpiecznym miejscu, a po zalogowaniu zmień je poleceniem Program → Zmień hasło.</source>
+        <translation>Log in as “Admin” with this password. It is shown only now and stored nowhere: note it somewhere safe, and once logged in change it with Program → Change password.</translation>
+    </message>
+    <message id="TFormAdminPassword.Copy">
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="TFormAdminPassword.Ok">
+        <source>Zapamiętałem hasło</source>
+        <translation>I have noted it</translation>
+    </message>
 </context>
 </TS>

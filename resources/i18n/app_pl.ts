@@ -467,5 +467,97 @@ biuro@tremola.pl</translation>
         <source>Kontrahenci, wagi, legalizacje i serwis</source>
         <translation>Kontrahenci, wagi, legalizacje i serwis</translation>
     </message>
+    <message id="TFormFirstStart.Caption">
+        <source>Tremola – pierwsze uruchomienie</source>
+        <translation>Tremola – pierwsze uruchomienie</translation>
+    </message>
+    <message id="TFormFirstStart.Header">
+        <source>Witamy w programie Tremola</source>
+        <translation>Witamy w programie Tremola</translation>
+    </message>
+    <message id="TFormFirstStart.Intro">
+        <source>Na tym koncie nie ma jeszcze ustawień programu. Wybierz bazę danych, z którą będziesz pracować. Ustawienia i lokalna baza danych zostaną zapisane w folderze danych: %1</source>
+        <translation>Na tym koncie nie ma jeszcze ustawień programu. Wybierz bazę danych, z którą będziesz pracować. Ustawienia i lokalna baza danych zostaną zapisane w folderze danych: %1</translation>
+    </message>
+    <message id="TFormFirstStart.Language">
+        <source>Język:</source>
+        <translation>Język:</translation>
+    </message>
+    <message id="TFormFirstStart.LocalDemo">
+        <source>Nowa baza danych na tym komputerze, z danymi przykładowymi (do nauki programu)</source>
+        <translation>Nowa baza danych na tym komputerze, z danymi przykładowymi (do nauki programu)</translation>
+    </message>
+    <message id="TFormFirstStart.LocalEmpty">
+        <source>Nowa, pusta baza danych na tym komputerze</source>
+        <translation>Nowa, pusta baza danych na tym komputerze</translation>
+    </message>
+    <message id="TFormFirstStart.Server">
+        <source>Baza danych na serwerze Firebird w sieci firmy</source>
+        <translation>Baza danych na serwerze Firebird w sieci firmy</translation>
+    </message>
+    <message id="TFormFirstStart.ServerBox">
+        <source>Połączenie z serwerem</source>
+        <translation>Połączenie z serwerem</translation>
+    </message>
+    <message id="TFormFirstStart.Host">
+        <source>Serwer (adres lub adres/port):</source>
+        <translation>Serwer (adres lub adres/port):</translation>
+    </message>
+    <message id="TFormFirstStart.Alias">
+        <source>Baza danych (ścieżka lub alias na serwerze):</source>
+        <translation>Baza danych (ścieżka lub alias na serwerze):</translation>
+    </message>
+    <message id="TFormFirstStart.ServerPassword">
+        <source>Hasło serwera:</source>
+        <translation>Hasło serwera:</translation>
+    </message>
+    <message id="TFormFirstStart.ServerMissing">
+        <source>Podaj adres serwera i bazę danych na serwerze.</source>
+        <translation>Podaj adres serwera i bazę danych na serwerze.</translation>
+    </message>
+    <message id="TFormFirstStart.Creating">
+        <source>Tworzenie bazy danych, proszę czekać...</source>
+        <translation>Tworzenie bazy danych, proszę czekać...</translation>
+    </message>
+    <message id="TFormFirstStart.Writing">
+        <source>Zapisywanie ustawień...</source>
+        <translation>Zapisywanie ustawień...</translation>
+    </message>
+    <message id="TFormFirstStart.Failed">
+        <source>Nie udało się przygotować stanowiska w folderze %1. Nic nie zostało zapisane; sprawdź, czy folder można zapisywać, i spróbuj ponownie.</source>
+        <translation>Nie udało się przygotować stanowiska w folderze %1. Nic nie zostało zapisane; sprawdź, czy folder można zapisywać, i spróbuj ponownie.</translation>
+    </message>
+    <message id="TFormFirstStart.DatabaseFound">
+        <source>W folderze danych jest już lokalna baza danych: program będzie z nią pracował. Zaloguj się dotychczasowym hasłem.</source>
+        <translation>W folderze danych jest już lokalna baza danych: program będzie z nią pracował. Zaloguj się dotychczasowym hasłem.</translation>
+    </message>
+    <message id="TFormFirstStart.Ok">
+        <source>Dalej</source>
+        <translation>Dalej</translation>
+    </message>
+    <message id="TFormFirstStart.Cancel">
+        <source>Zakończ</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message id="TFormAdminPassword.Caption">
+        <source>Hasło administratora</source>
+        <translation>Hasło administratora</translation>
+    </message>
+    <message id="TFormAdminPassword.Header">
+        <source>Baza danych jest gotowa</source>
+        <translation>Baza danych jest gotowa</translation>
+    </message>
+    <message id="TFormAdminPassword.Text">
+        <source>Zaloguj się jako „Admin” tym hasłem. Hasło jest pokazywane tylko teraz i nie jest nigdzie zapisywane: zanotuj je w bezpiecznym miejscu, a po zalogowaniu zmień je poleceniem Program → Zmień hasło.</source>
+        <translation>Zaloguj się jako „Admin” tym hasłem. Hasło jest pokazywane tylko teraz i nie jest nigdzie zapisywane: zanotuj je w bezpiecznym miejscu, a po zalogowaniu zmień je poleceniem Program → Zmień hasło.</translation>
+    </message>
+    <message id="TFormAdminPassword.Copy">
+        <source>Kopiuj</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message id="TFormAdminPassword.Ok">
+        <source>Zapamiętałem hasło</source>
+        <translation>Zapamiętałem hasło</translation>
+    </message>
 </context>
 </TS>

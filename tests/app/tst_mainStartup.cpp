@@ -2,6 +2,7 @@
 // the login window answered by code.
 
 #include "frmAppMessages.h"
+#include "frmFirstStart.h"
 #include "frmMainZOR.h"
 #include "frmUserLogin.h"
 #include "modCustomerManager.h"
@@ -372,8 +373,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("messageContains");
         QTest::addColumn<bool>("backupMade");
         const QByteArray garbage("<CONFIGURATION><DATABASE><DB_IS_LOC");
+        // No file: the first-start window, declined here, then the end.
         QTest::newRow("missing") << QByteArray() << int(TMessageResult::No) << int(TFormMainZor::StartNoSettings)
-                                 << int(TMessageFace::Error) << QStringLiteral("tremola-dbtool first-start") << false;
+                                 << int(TMessageFace::Error) << QStringLiteral("Aplikacja zostanie zamknięta") << false;
         QTest::newRow("unreadable, kept") << garbage << int(TMessageResult::No) << int(TFormMainZor::StartNoSettings)
                                           << int(TMessageFace::Question) << QStringLiteral(".inizor.bak") << false;
         QTest::newRow("unreadable, defaults")
@@ -411,12 +413,15 @@ private Q_SLOTS:
         if (face == int(TMessageFace::Question))
             zorMessageSeam::AnswerNext(TMessageResult(answer));
         TFormMainZor::LoginAnswer = [](TFormUserLogin &) { return false; };
+        TFormMainZor::FirstStartAnswer = [](TFormFirstStart &) { return false; };
+        auto noFirstStart = qScopeGuard([] { TFormMainZor::FirstStartAnswer = nullptr; });
         TFormMainZor main;
         QCOMPARE(int(main.CreateMain()), result);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
         QCOMPARE(int(zorMessageSeam::Shown().first().Face), face);
         const QString text = zorMessageSeam::Shown().first().Text;
-        QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+        if (QFile::exists(file))
+            QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
         QVERIFY2(text.contains(messageContains), qPrintable(text));
         QCOMPARE(QFile::exists(backup), backupMade);
         if (backupMade)

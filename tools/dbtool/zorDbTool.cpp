@@ -211,25 +211,57 @@ int Create(const TDbToolOptions &o)
 
 int FirstStart(TDbToolOptions o)
 {
+    TWorkstationSetup setup;
+    setup.DemoCustomers = o.DemoCustomers;
+    return SetUpWorkstation(o, setup);
+}
+
+int SetUpWorkstation(TDbToolOptions o, const TWorkstationSetup &setup)
+{
     if (!zorPaths::EnsureDataFolders()) {
         Say(o, QStringLiteral("Cannot create the data folder %1.").arg(zorPaths::DataFolder()));
         return 1;
     }
     const QString settings = zorPaths::SettingsFile();
-    if (TIniManager::CreateInitialFile(settings))
-        Say(o, QStringLiteral("Settings written to %1.").arg(settings));
-    if (QFile::exists(zorPaths::LocalDatabaseFile())) {
+    bool created = false;
+    if (setup.Local && QFile::exists(zorPaths::LocalDatabaseFile())) {
         TDbToolOptions local = o;
         local.Local = true;
         local.Database = zorPaths::LocalDatabaseFile();
         if (!IsSchemaComplete(local))
             return 1;
         Say(o, QStringLiteral("Local database found: %1.").arg(zorPaths::LocalDatabaseFile()));
-        return 0;
+    } else if (setup.Local) {
+        o.Local = true;
+        o.Database = zorPaths::LocalDatabaseFile();
+        o.DemoCustomers = setup.DemoCustomers;
+        if (const int code = Create(o); code != 0)
+            return code;
+        created = true;
     }
-    o.Local = true;
-    o.Database = zorPaths::LocalDatabaseFile();
-    return Create(o);
+    if (QFile::exists(settings))
+        return 0;
+    TIniManager ini(settings);
+    bool written = TIniManager::CreateInitialFile(settings) && ini.LoadSettings() == TIniManager::TLoad::Loaded;
+    if (written) {
+        TIniOptions options = ini.Options();
+        options.LANGUAGE_IDX = setup.Language;
+        written = ini.SaveOptions(options);
+    }
+    if (written && !setup.Local)
+        written = ini.SaveDatabaseSettings(false, setup.Host, QString(), setup.Alias)
+                  && ini.SaveServerPassword(setup.ServerPassword);
+    if (!written) {
+        Say(o, QStringLiteral("Cannot write the settings file %1.").arg(settings));
+        // Nothing half made: neither a settings file nor the database that
+        // this run made for it.
+        QFile::remove(settings);
+        if (created)
+            QFile::remove(zorPaths::LocalDatabaseFile());
+        return 1;
+    }
+    Say(o, QStringLiteral("Settings written to %1.").arg(settings));
+    return 0;
 }
 
 int AddDemoData(const TDbToolOptions &o)

@@ -22,6 +22,16 @@ struct TDbToolOptions {
     std::function<void(const QString &)> Log;
 };
 
+// What a new workstation works with.
+struct TWorkstationSetup {
+    bool Local = true;
+    int DemoCustomers = 0; // local: 0 makes an empty database
+    QString Host;          // server: HOST or HOST/PORT
+    QString Alias;         // server: the database's path or alias there
+    QString ServerPassword;
+    int Language = 1; // the settings' LANGUAGE_IDX
+};
+
 namespace zorDbTool {
 
 TFbConnectParams ConnectParams(const TDbToolOptions &o);
@@ -34,9 +44,15 @@ bool IsSchemaComplete(const TDbToolOptions &o);
 // Creates the database, its schema, the location data, the Admin login and,
 // when asked, demo data. Returns the process exit code.
 int Create(const TDbToolOptions &o);
-// Sets up this user's data folder: the settings file with its initial values
-// and, when missing, the local database with demo data.
+// Sets up this user's data folder: the local database with demo data (when
+// missing) and the settings file with its initial values.
 int FirstStart(TDbToolOptions o);
+// Sets up a workstation that has no settings file yet, for the tool and the
+// program's first-start window. The database comes first (made under a
+// temporary name), the settings file last, so that a failure leaves no
+// settings behind and the next start offers the same choice again. Returns
+// the process exit code; what went wrong goes through o.Log.
+int SetUpWorkstation(TDbToolOptions o, const TWorkstationSetup &setup);
 int AddDemoData(const TDbToolOptions &o);
 int MakeParamsFile(const QString &path, const QString &host, const QString &database, const QString &password,
                    const TDbToolOptions &o);
