@@ -4,6 +4,10 @@
 # (TREMOLA_SHARE_RELATIVE), so any prefix works: /usr from the package,
 # a folder in the home directory from `cmake --install build --prefix ...`.
 
+# Installing builds only what it installs (scripts/package.sh names the
+# targets), not every test suite.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 file(RELATIVE_PATH TREMOLA_SHARE_RELATIVE "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/tremola")
 add_compile_definitions(TREMOLA_SHARE_RELATIVE="${TREMOLA_SHARE_RELATIVE}")
 
@@ -13,7 +17,7 @@ foreach(size 16 24 32 48 64 128 256)
   install(FILES resources/icons/hicolor/${size}x${size}/apps/tremola.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremola)
 
 # The Debian changelog, compressed as policy asks.
 set(TREMOLA_CHANGELOG_GZ "${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz")
@@ -22,7 +26,7 @@ add_custom_command(OUTPUT ${TREMOLA_CHANGELOG_GZ}
   COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian > ${TREMOLA_CHANGELOG_GZ}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian)
 add_custom_target(tremola_changelog ALL DEPENDS ${TREMOLA_CHANGELOG_GZ})
-install(FILES ${TREMOLA_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${TREMOLA_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremola)
 
 set(CPACK_PACKAGE_NAME tremola)
 set(CPACK_PACKAGE_VENDOR "Tremola")
@@ -36,8 +40,10 @@ reminders, sales chances and a knowledge base. It works with a local
 database or with a Firebird server shared by the firm's workstations.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tremola)
 set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tremola.pl")
