@@ -1,6 +1,7 @@
 #include "frmConfig.h"
 
 #include "frmAppMessages.h"
+#include "frmConfigSupport.h"
 #include "zorInputBehaviour.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
@@ -54,6 +55,10 @@ TFormConfig::TFormConfig(TIniManager *ini, int userType, QObject *mainWindow, QW
     FPages = new QStackedWidget(this);
     FPages->addWidget(BuildGeneralPage());
     FPages->addWidget(BuildAppearancePage());
+    FSupport = new TFrameConfigSupport;
+    FPages->addWidget(FSupport);
+    FTree->insertTopLevelItem(FPages->indexOf(FSupport), new QTreeWidgetItem);
+    FTree->topLevelItem(FPages->indexOf(FSupport))->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(FTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
             FPages->setCurrentIndex(FTree->indexOfTopLevelItem(item));
@@ -216,6 +221,7 @@ void TFormConfig::LoadValues()
     FRemindsOnlyAdmin->setChecked(FIni->EVENT_REMINDS_ONLY_FOR_ADMIN);
     FUpdateFileOnDisk->setChecked(FIni->UPDATE_FILE_ON_DISK);
     FLanguage->setCurrentIndex(TModuleDispacher::ActiveLanguage() - 1);
+    FSupport->SetValues(FIni->RemoteSupport);
 
     if (QAbstractButton *r = FStyles->button(FIni->VIEW_STYLE_FORMS))
         r->setChecked(true);
@@ -239,6 +245,7 @@ void TFormConfig::Retranslate()
     setWindowTitle(zorTr("TFormConfig.Caption"));
     FTree->topLevelItem(0)->setText(0, strtxtConfigTree_001);
     FTree->topLevelItem(1)->setText(0, strtxtConfigTree_002);
+    FTree->topLevelItem(FPages->indexOf(FSupport))->setText(0, zorTr("TFormConfig.NodeSupport"));
     FGroupTrees->setTitle(zorTr("TFormConfig.GroupTrees"));
     FLoadCustomers->setText(zorTr("TFormConfig.LoadCustomers"));
     FLoadProducers->setText(zorTr("TFormConfig.LoadProducers"));
@@ -279,6 +286,13 @@ void TFormConfig::changeEvent(QEvent *e)
 
 void TFormConfig::ShowPage(Page page)
 {
+    FTree->setCurrentItem(FTree->topLevelItem(page));
+    FPages->setCurrentIndex(page);
+}
+
+void TFormConfig::ShowSupportPage()
+{
+    const int page = FPages->indexOf(FSupport);
     FTree->setCurrentItem(FTree->topLevelItem(page));
     FPages->setCurrentIndex(page);
 }
@@ -335,6 +349,14 @@ void TFormConfig::OkClick()
     if (!FIni->SaveOptions(o)) {
         // The file has gone or cannot be written: the window stays open.
         ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
+        return;
+    }
+    // Written only when changed, so that an unset entry keeps following
+    // the program's "tools" folder.
+    const TRemoteSupportSettings support = FSupport->Values();
+    if (!(support == FIni->RemoteSupport) && !FIni->SaveRemoteSupport(support)) {
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
+        ShowSupportPage();
         return;
     }
     if (o.LANGUAGE_IDX != TModuleDispacher::ActiveLanguage())

@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
+class TFrameConfigSupport;
 class TIniManager;
 class TzorSpinEdit;
 
@@ -25,6 +26,9 @@ public:
 
     enum Page { PageGeneral = 0, PageAppearance = 1 };
     void ShowPage(Page page);
+    // The remote-support page (its own file) and its node of the tree.
+    TFrameConfigSupport *PageSupport() const { return FSupport; }
+    void ShowSupportPage();
     int CurrentPage() const;
 
     // Controls, for the program's tests and the automation of this window.
@@ -82,6 +86,7 @@ private:
     QComboBox *FLanguage = nullptr;
     QButtonGroup *FStyles = nullptr;
     QMainWindow *FPreview = nullptr;
+    TFrameConfigSupport *FSupport = nullptr;
     QPushButton *FOk = nullptr;
     QPushButton *FCancel = nullptr;
 };

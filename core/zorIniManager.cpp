@@ -38,6 +38,8 @@ void TIniManager::SetDefaults()
     LOAD_PROD_LIKE_CONF = o.LOAD_PROD_LIKE_CONF;
     EVENT_REMINDS_ONLY_FOR_ADMIN = o.EVENT_REMINDS_ONLY_FOR_ADMIN;
     LANGUAGE_IDX = o.LANGUAGE_IDX;
+    RemoteSupport.TeamViewer = zorRemoteSupport::DefaultEntry(TRemoteSupportKind::TeamViewer);
+    RemoteSupport.AnyDesk = zorRemoteSupport::DefaultEntry(TRemoteSupportKind::AnyDesk);
 }
 
 namespace {
@@ -96,6 +98,37 @@ bool AddMissing(TIniXml &ini, QStringList *added)
         ok = ini.WriteString(v.Key, v.Text, v.Section) && ok;
     }
     return ok;
+}
+
+// The keys of one remote-support entry: TEAMVIEWER_PROGRAM and so on.
+QString RemoteKey(TRemoteSupportKind kind, const char *what)
+{
+    return (kind == TRemoteSupportKind::TeamViewer ? QStringLiteral("TEAMVIEWER_") : QStringLiteral("ANYDESK_"))
+           + QLatin1String(what);
+}
+
+// An entry whose program key is missing is the default one; a key that is
+// there, even empty, is the user's choice.
+TRemoteSupportEntry ReadRemoteEntry(TIniXml &ini, TRemoteSupportKind kind)
+{
+    if (!ini.HasSection(REMOTE_SUPPORT) || !ini.HasKey(REMOTE_SUPPORT, RemoteKey(kind, "PROGRAM")))
+        return zorRemoteSupport::DefaultEntry(kind);
+    TRemoteSupportEntry entry;
+    entry.Program = ini.ReadString(REMOTE_SUPPORT, RemoteKey(kind, "PROGRAM"));
+    if (ini.HasKey(REMOTE_SUPPORT, RemoteKey(kind, "ARGUMENTS")))
+        entry.Arguments =
+            zorRemoteSupport::ArgumentsFromText(ini.ReadString(REMOTE_SUPPORT, RemoteKey(kind, "ARGUMENTS")));
+    if (ini.HasKey(REMOTE_SUPPORT, RemoteKey(kind, "CAPTION")))
+        entry.Caption = ini.ReadString(REMOTE_SUPPORT, RemoteKey(kind, "CAPTION"));
+    return entry;
+}
+
+bool WriteRemoteEntry(TIniXml &ini, TRemoteSupportKind kind, const TRemoteSupportEntry &entry)
+{
+    return ini.WriteString(RemoteKey(kind, "PROGRAM"), entry.Program, REMOTE_SUPPORT)
+           && ini.WriteString(RemoteKey(kind, "ARGUMENTS"), zorRemoteSupport::ArgumentsToText(entry.Arguments),
+                              REMOTE_SUPPORT)
+           && ini.WriteString(RemoteKey(kind, "CAPTION"), entry.Caption, REMOTE_SUPPORT);
 }
 
 } // namespace
@@ -164,6 +197,8 @@ TIniManager::TLoad TIniManager::LoadSettings()
     if (MAX_FILE_SIZE_MB < 1)
         MAX_FILE_SIZE_MB = DefaultMaxFileSizeMb;
     MAX_FILE_SIZE_MB = qMin(MAX_FILE_SIZE_MB, int(MaxFileSizeLimitMb));
+    RemoteSupport.TeamViewer = ReadRemoteEntry(ini, TRemoteSupportKind::TeamViewer);
+    RemoteSupport.AnyDesk = ReadRemoteEntry(ini, TRemoteSupportKind::AnyDesk);
     FStoredLoadUsers = LOAD_USERS;
     if (FUsersOffForSession)
         LOAD_USERS = false;
@@ -269,6 +304,22 @@ bool TIniManager::SaveLastLogin(const QString &login)
         return false;
     }
     LAST_LOGIN = login;
+    return true;
+}
+
+bool TIniManager::SaveRemoteSupport(const TRemoteSupportSettings &settings)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    TIniXml ini(FileName);
+    const bool ok = ini.IsUsable() && ini.AddSection(REMOTE_SUPPORT)
+                    && WriteRemoteEntry(ini, TRemoteSupportKind::TeamViewer, settings.TeamViewer)
+                    && WriteRemoteEntry(ini, TRemoteSupportKind::AnyDesk, settings.AnyDesk);
+    if (!ok || !ini.Save()) {
+        ini.Discard();
+        return false;
+    }
+    RemoteSupport = settings;
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the whole run, read at start and written back in groups.
 
 #include "zorConstants.h"
+#include "zorRemoteSupport.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ public:
     bool SaveOptions(const TIniOptions &options);
     bool SaveDatabaseSettings(bool isLocal, const QString &host, const QString &paramsPath, const QString &alias);
     bool SaveLastLogin(const QString &login);
+    // Writes the REMOTE_SUPPORT section (added when the file lacks it).
+    bool SaveRemoteSupport(const TRemoteSupportSettings &settings);
 
     TIniOptions Options() const;
     TBarStyle GetBarStyle() const { return BarStyleOf(VIEW_STYLE_FORMS); }
@@ -102,6 +105,10 @@ public:
     bool LOAD_PROD_LIKE_CONF = false;
     bool EVENT_REMINDS_ONLY_FOR_ADMIN = false;
     int LANGUAGE_IDX = 1;
+    // The remote-support programs of the Help menu (REMOTE_SUPPORT section,
+    // optional: an entry whose program key is missing gives the program of
+    // the "tools" folder beside the program, or none).
+    TRemoteSupportSettings RemoteSupport;
 
 private:
     QString SERVER_PASSWORD; // scrambled text as stored
@@ -118,4 +125,5 @@ inline const QString LOGIN = QStringLiteral("LOGIN");
 inline const QString VIEW_STYLE = QStringLiteral("VIEW_STYLE");
 inline const QString FILE_SETTINGS = QStringLiteral("FILE_SETTINGS");
 inline const QString LANGUAGE = QStringLiteral("LANGUAGE");
+inline const QString REMOTE_SUPPORT = QStringLiteral("REMOTE_SUPPORT");
 } // namespace zorIniKeys

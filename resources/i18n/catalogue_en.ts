@@ -2291,5 +2291,13 @@
         <source>Nie można wykonać operacji. Brak uprawnień!</source>
         <translation>The operation can’t be performed. No permission!</translation>
     </message>
+    <message id="strtxtHelp_001">
+        <source>Nie udało się uruchomić programu „%s”. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>The program “%s” could not be started. The details are in the program log.</translation>
+    </message>
+    <message id="strtxtHelp_002">
+        <source>Program pomocy zdalnej nie jest ustawiony albo nie istnieje: „%s”. Ustaw go w oknie Ustawienia, na stronie „Pomoc zdalna”.</source>
+        <translation>The remote support program is not set or does not exist: “%s”. Set it in the Settings window, on the “Remote support” page.</translation>
+    </message>
 </context>
 </TS>

@@ -2291,5 +2291,13 @@
         <source>Nie można wykonać operacji. Brak uprawnień!</source>
         <translation>Nie można wykonać operacji. Brak uprawnień!</translation>
     </message>
+    <message id="strtxtHelp_001">
+        <source>Nie udało się uruchomić programu „%s”. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>Nie udało się uruchomić programu „%s”. Szczegóły zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxtHelp_002">
+        <source>Program pomocy zdalnej nie jest ustawiony albo nie istnieje: „%s”. Ustaw go w oknie Ustawienia, na stronie „Pomoc zdalna”.</source>
+        <translation>Program pomocy zdalnej nie jest ustawiony albo nie istnieje: „%s”. Ustaw go w oknie Ustawienia, na stronie „Pomoc zdalna”.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "frmAppMessages.h"
 #include "frmFirstStart.h"
 #include "frmMainZOR.h"
+#include "frmManual.h"
 #include "frmUserLogin.h"
 #include "modCustomerManager.h"
 #include "modCustomerTree.h"
@@ -567,13 +568,18 @@ private Q_SLOTS:
     void commandsWithoutTheirWindowsAreDisabled()
     {
         TFormMainZor::LoginAnswer = LogInAsAdmin;
+        // The manual as shipped (tests run far from the program's folder).
+        TFormManual::FolderOverride = zorTestEnv::SourceDir() + QStringLiteral("/resources/manual");
+        auto shipped = qScopeGuard([] { TFormManual::FolderOverride.clear(); });
         TFormMainZor main;
         QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
         // The commands whose windows are still to come; each leaves this
-        // list when its window is wired.
-        const QStringList waiting = {"ActHelpAnyDesk",  "ActHelpTeamViewer", "AddCustomerToUser", "AkcConfUsrChance",
-                                     "AkcConfUsrCust",  "AkcConfUsrProd",    "AkcTabChansesCust", "AkcTabCustomers",
-                                     "AkcTabProducers", "AkcUserMaps",       "actManual"};
+        // list when its window is wired. The remote-support entries stay
+        // disabled for a reason of their own: this workstation names no
+        // program for them (and has no "tools" folder).
+        const QStringList waiting = {"ActHelpAnyDesk", "ActHelpTeamViewer", "AddCustomerToUser"};
+        for (const char *unset : {"ActHelpAnyDesk", "ActHelpTeamViewer"})
+            QVERIFY2(!main.Action(QLatin1String(unset))->statusTip().isEmpty(), unset);
         QStringList disabled;
         for (QAction *a : main.findChildren<QAction *>()) {
             if (!a->objectName().isEmpty() && !a->isEnabled() && a->parent() == &main)
