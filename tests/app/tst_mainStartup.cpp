@@ -565,6 +565,67 @@ private Q_SLOTS:
         QCOMPARE(opened, window);
     }
 
+    void customerListCommandsOpenOneChildEach_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("customers") << "AkcTabCustomers" << QKeySequence(Qt::CTRL | Qt::Key_1) << "FormCustomerListMDI"
+                                   << "Lista kontrahentów";
+        QTest::newRow("producers") << "AkcTabProducers" << QKeySequence(Qt::CTRL | Qt::Key_2) << "FormProducerListMDI"
+                                   << "Lista producentów";
+    }
+    void customerListCommandsOpenOneChildEach()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        main.show();
+        QAction *open = main.Action(action);
+        QCOMPARE(open->shortcut(), keys);
+        open->trigger();
+        main.ShowChildWindow(new QWidget, 1);
+        open->trigger();
+        const QList<QMdiSubWindow *> children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(children.first()->widget()->objectName(), window);
+        QCOMPARE(children.first()->windowTitle(), caption);
+        QCOMPARE(children.first()->pos(), QPoint(0, 0));
+        QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
+    }
+
+    void configurationCommandsOpenTheirMode_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("customers") << "AkcConfUsrCust" << "Użytkownicy - Kontrahenci";
+        QTest::newRow("producers") << "AkcConfUsrProd" << "Użytkownicy - Producenci";
+        QTest::newRow("chances") << "AkcConfUsrChance" << "Użytkownicy - Szanse";
+    }
+    void configurationCommandsOpenTheirMode()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QString opened;
+        QTimer::singleShot(200, [&opened] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->windowTitle();
+                w->close();
+            }
+        });
+        QVERIFY(main.Action(action)->isEnabled());
+        main.Action(action)->trigger();
+        QCOMPARE(opened, QStringLiteral("TFormUsrCustConfig ") + title);
+    }
+
     void commandsWithoutTheirWindowsAreDisabled()
     {
         TFormMainZor::LoginAnswer = LogInAsAdmin;
