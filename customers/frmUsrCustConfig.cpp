@@ -120,6 +120,8 @@ TFormUsrCustConfig::TFormUsrCustConfig(TCustomerManager *manager, TMode mode, QW
     });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(FNote, 1);
+    if (FNote->isHidden())
+        buttons->addStretch(1); // OK and Cancel keep to the right
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
