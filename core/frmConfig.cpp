@@ -1,6 +1,7 @@
 #include "frmConfig.h"
 
 #include "frmAppMessages.h"
+#include "frmConfigMap.h"
 #include "frmConfigSupport.h"
 #include "zorInputBehaviour.h"
 #include "zorIniManager.h"
@@ -55,6 +56,10 @@ TFormConfig::TFormConfig(TIniManager *ini, int userType, QObject *mainWindow, QW
     FPages = new QStackedWidget(this);
     FPages->addWidget(BuildGeneralPage());
     FPages->addWidget(BuildAppearancePage());
+    // The map page (its own file) and its node.
+    FMapPage = new TFrameConfigMap;
+    FPages->addWidget(FMapPage);
+    FTree->insertTopLevelItem(FPages->indexOf(FMapPage), new QTreeWidgetItem);
     FSupport = new TFrameConfigSupport;
     FPages->addWidget(FSupport);
     FTree->insertTopLevelItem(FPages->indexOf(FSupport), new QTreeWidgetItem);
@@ -221,6 +226,7 @@ void TFormConfig::LoadValues()
     FRemindsOnlyAdmin->setChecked(FIni->EVENT_REMINDS_ONLY_FOR_ADMIN);
     FUpdateFileOnDisk->setChecked(FIni->UPDATE_FILE_ON_DISK);
     FLanguage->setCurrentIndex(TModuleDispacher::ActiveLanguage() - 1);
+    FMapPage->SetValues(zorMapSettings::Load(FIni->FileName));
     FSupport->SetValues(FIni->RemoteSupport);
 
     if (QAbstractButton *r = FStyles->button(FIni->VIEW_STYLE_FORMS))
@@ -245,6 +251,7 @@ void TFormConfig::Retranslate()
     setWindowTitle(zorTr("TFormConfig.Caption"));
     FTree->topLevelItem(0)->setText(0, strtxtConfigTree_001);
     FTree->topLevelItem(1)->setText(0, strtxtConfigTree_002);
+    FTree->topLevelItem(FPages->indexOf(FMapPage))->setText(0, zorTr("TFormConfigMap.Node"));
     FTree->topLevelItem(FPages->indexOf(FSupport))->setText(0, zorTr("TFormConfig.NodeSupport"));
     FGroupTrees->setTitle(zorTr("TFormConfig.GroupTrees"));
     FLoadCustomers->setText(zorTr("TFormConfig.LoadCustomers"));
@@ -357,6 +364,12 @@ void TFormConfig::OkClick()
     if (!(support == FIni->RemoteSupport) && !FIni->SaveRemoteSupport(support)) {
         ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
         ShowSupportPage();
+        return;
+    }
+    // The MAP section is written (and added when missing) on every OK.
+    if (!zorMapSettings::Save(FIni->FileName, FMapPage->Values())) {
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
+        FTree->setCurrentItem(FTree->topLevelItem(FPages->indexOf(FMapPage)));
         return;
     }
     if (o.LANGUAGE_IDX != TModuleDispacher::ActiveLanguage())

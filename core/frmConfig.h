@@ -14,6 +14,7 @@ class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
 class TFrameConfigSupport;
+class TFrameConfigMap;
 class TIniManager;
 class TzorSpinEdit;
 
@@ -30,6 +31,8 @@ public:
     TFrameConfigSupport *PageSupport() const { return FSupport; }
     void ShowSupportPage();
     int CurrentPage() const;
+    // The map page (its own file).
+    TFrameConfigMap *PageMap() const { return FMapPage; }
 
     // Controls, for the program's tests and the automation of this window.
     TzorSpinEdit *EditDaysBack() const { return FDaysBack; }
@@ -89,4 +92,5 @@ private:
     TFrameConfigSupport *FSupport = nullptr;
     QPushButton *FOk = nullptr;
     QPushButton *FCancel = nullptr;
+    TFrameConfigMap *FMapPage = nullptr;
 };

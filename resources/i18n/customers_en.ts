@@ -560,12 +560,12 @@
         <translation>Chance - details</translation>
     </message>
     <message id="TFormCustChanceDetail.Source">
-        <source>Źródło pozyskania:</source>
-        <translation>Source:</translation>
+        <source>Źródło pozyskania</source>
+        <translation>Source</translation>
     </message>
     <message id="TFormCustChanceDetail.Chance">
-        <source>Szansa (%):</source>
-        <translation>Chance (%):</translation>
+        <source>Szansa (%)</source>
+        <translation>Chance (%)</translation>
     </message>
     <message id="TFormCustChanceDetail.SourceChoose">
         <source>Wybierz źródło z listy...</source>

@@ -560,12 +560,12 @@
         <translation>Szansa - dane</translation>
     </message>
     <message id="TFormCustChanceDetail.Source">
-        <source>Źródło pozyskania:</source>
-        <translation>Źródło pozyskania:</translation>
+        <source>Źródło pozyskania</source>
+        <translation>Źródło pozyskania</translation>
     </message>
     <message id="TFormCustChanceDetail.Chance">
-        <source>Szansa (%):</source>
-        <translation>Szansa (%):</translation>
+        <source>Szansa (%)</source>
+        <translation>Szansa (%)</translation>
     </message>
     <message id="TFormCustChanceDetail.SourceChoose">
         <source>Wybierz źródło z listy...</source>

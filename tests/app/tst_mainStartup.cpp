@@ -650,6 +650,27 @@ private Q_SLOTS:
         QVERIFY2(disabled == waiting, qPrintable(disabled.join(u' ')));
     }
 
+    // The user map (Ctrl+M, also on the main bar) opens one map window and
+    // brings it forward the second time.
+    void userMapCommandOpensOneMap()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        main.show();
+        QAction *map = main.Action(QStringLiteral("AkcUserMaps"));
+        QCOMPARE(map->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QVERIFY(map->isEnabled());
+        map->trigger();
+        main.ShowChildWindow(new QWidget, 1);
+        map->trigger();
+        const QList<QMdiSubWindow *> children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(children.first()->widget()->objectName(), QStringLiteral("TFormUserMaps"));
+        QCOMPARE(children.first()->windowTitle(), strtxtUserMaps_001);
+        QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
+    }
+
     void knowledgeCommandOpensOneChildWindow()
     {
         TFormMainZor::LoginAnswer = LogInAsAdmin;

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -82,10 +83,14 @@ int main(int argc, char *argv[])
             {"Skup Złomu Metal-Pol", "Wieliczka", 100, other},
         };
         qint32 shown = 0, foreign = 0;
+        QHash<QString, qint32> cities;
         for (const TRow &row : rows) {
             TChanceRecord r;
             r.Name = QString::fromUtf8(row.Name);
-            r.CityId = fix.City(QString::fromUtf8(row.City));
+            const QString city = QString::fromUtf8(row.City);
+            if (!cities.contains(city))
+                cities.insert(city, fix.City(city));
+            r.CityId = cities.value(city);
             r.Street = QStringLiteral("ul. Długa 12");
             r.Post = QStringLiteral("30-001 Kraków");
             r.Phone = QStringLiteral("+48 12 400 10 20");
