@@ -7,6 +7,7 @@
 #include "zorButtonColumn.h"
 #include "zorEventImages.h"
 #include "zorIniManager.h"
+#include "zorMapWindows.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorRights.h"
@@ -194,6 +195,12 @@ void TFormCustomer::BuildActions()
     };
     for (const auto &[name, handler] : handlers)
         connect(Action(name), &QAction::triggered, this, handler);
+    // The selected address on the map, through the main window's opener.
+    connect(Action("AkcAddressShowOnMap"), &QAction::triggered, this, [this] {
+        const int index = SelectedAddress();
+        if (index >= 0 && Action("AkcAddressShowOnMap")->isEnabled())
+            zorMapWindows::ShowAddressOnMap(FCustomer->Id, FCustomer->Addresses[index].Id);
+    });
 }
 
 QAction *TFormCustomer::Action(const char *name) const

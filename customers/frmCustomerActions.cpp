@@ -18,6 +18,7 @@
 #include "zorEventPrint.h"
 #include "zorEventWindows.h"
 #include "zorNotify.h"
+#include "zorMapWindows.h"
 #include "zorResources.h"
 #include "zorRights.h"
 #include "zorUserWindows.h"
@@ -27,7 +28,7 @@
 
 namespace {
 // Actions whose windows are still to come: they stay disabled.
-const QStringList Waiting = {"AkcAddressShowOnMap"};
+const QStringList Waiting = {};
 } // namespace
 
 void TFormCustomer::UpdateActions()
@@ -47,7 +48,7 @@ void TFormCustomer::UpdateActions()
         {"AkcAddressAdd", true},
         {"AkcAddressEdit", address},
         {"AkcAddressDel", address},
-        {"AkcAddressShowOnMap", address},
+        {"AkcAddressShowOnMap", address && zorMapWindows::HasOpener()},
         {"AkcContractAdd", true},
         {"AkcContactEdit", contact},
         {"AkcContactDel", contact},

@@ -102,6 +102,48 @@ TOutcome TLocationManager::SaveCity(qint32 id, qint32 regionId, const QString &n
     return o;
 }
 
+TOutcome TLocationManager::SaveCity(qint32 id, qint32 regionId, const QString &name,
+                                    const std::optional<QPointF> &position)
+{
+    TFbTransaction &tr = FModule->TransLocationManager;
+    const TOutcome o = FbRunOutcome(tr, [&] {
+        TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE MIASTO_DODAJ(:ID, :NAZWA, :ID_REGION)"));
+        q.ParamByName(QStringLiteral("ID")).SetInt(id);
+        q.ParamByName(QStringLiteral("NAZWA")).SetString(name.left(CityNameLength));
+        q.ParamByName(QStringLiteral("ID_REGION")).SetInt(regionId);
+        q.Execute();
+        const TOutcome saved = TOutcome::FromSaveResult(q.FieldByName("NEW_ID").AsInt());
+        if (!saved.Ok())
+            return saved;
+        TFbQuery p(tr, QStringLiteral("EXECUTE PROCEDURE MIASTO_USTAW_WSPOLRZEDNE(:ID, :LAT, :LON)"));
+        p.ParamByName(QStringLiteral("ID")).SetInt(saved.Id);
+        if (position) {
+            p.ParamByName(QStringLiteral("LAT")).SetDouble(position->x());
+            p.ParamByName(QStringLiteral("LON")).SetDouble(position->y());
+        } else {
+            p.ParamByName(QStringLiteral("LAT")).SetNull();
+            p.ParamByName(QStringLiteral("LON")).SetNull();
+        }
+        p.Execute();
+        return saved;
+    });
+    LastCityId = o.Id;
+    return o;
+}
+
+std::optional<QPointF> TLocationManager::CityPosition(qint32 id)
+{
+    TFbTransaction &tr = FModule->TransLocationManager;
+    return FbRun(tr, std::optional<QPointF>(), [&]() -> std::optional<QPointF> {
+        TFbQuery q(tr, QStringLiteral("select lat, lon from MIASTA_POBIERZ_WSPOLRZEDNE where id = :id"));
+        q.ParamByName(QStringLiteral("ID")).SetInt(id);
+        q.Open();
+        if (!q.Next())
+            return std::nullopt;
+        return QPointF(q.Field(0).AsDouble(), q.Field(1).AsDouble());
+    });
+}
+
 TOutcome TLocationManager::DeleteCountry(qint32 id)
 {
     return DeleteEntry("KRAJ_USUN", id);

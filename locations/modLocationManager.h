@@ -10,9 +10,11 @@
 #include "zorOutcome.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TFbConnection;
 class TIniManager;
@@ -58,6 +60,11 @@ public:
     TOutcome SaveCountry(qint32 id, const QString &name);
     TOutcome SaveRegion(qint32 id, qint32 countryId, const QString &name);
     TOutcome SaveCity(qint32 id, qint32 regionId, const QString &name);
+    // The same with the town's position on the map (latitude as x,
+    // longitude as y; none clears it), both in one transaction.
+    TOutcome SaveCity(qint32 id, qint32 regionId, const QString &name, const std::optional<QPointF> &position);
+    // The position of a town; none when it has none or the read failed.
+    std::optional<QPointF> CityPosition(qint32 id);
     // Ok unless the call failed; entries in use are refused (InUse).
     TOutcome DeleteCountry(qint32 id);
     TOutcome DeleteRegion(qint32 id);

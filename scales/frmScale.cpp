@@ -18,6 +18,7 @@
 #include "zorEventImages.h"
 #include "zorCustomerWindows.h"
 #include "zorEventWindows.h"
+#include "zorMapWindows.h"
 #include "zorIniManager.h"
 #include "zorNotify.h"
 #include "zorReport.h"
@@ -87,7 +88,8 @@ TFormScale::TFormScale(const TScaleWindowContext &context, qint32 scaleId, QWidg
     ReloadServices();
     ReloadProduction();
     FReloads.clear();
-    FActMap->setEnabled(false); // see Build
+    // The map window opens through the main window's opener.
+    FActMap->setEnabled(FExists && zorMapWindows::HasOpener());
 }
 
 TFormScale::~TFormScale() = default;
@@ -828,11 +830,10 @@ void TFormScale::ProducerClick()
 
 void TFormScale::MapClick()
 {
-    if (!HasNetwork || !HasNetwork()) {
-        ShowWarningMessage(strtxtMain_007);
-        return;
-    }
-    // The map window and WM_SHOW_SCALE_ON_MAP are wired when the map lands.
+    // Without a network the map opens all the same: it draws on a plain
+    // background and says so itself.
+    if (FExists)
+        zorMapWindows::ShowScaleOnMap(FScale->Id);
 }
 
 // --- Commands of the events tab

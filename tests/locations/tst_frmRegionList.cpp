@@ -4,6 +4,7 @@
 // picking a city and the main window's commands.
 
 #include "dictWindowDriver.h"
+#include "frmCityDetail.h"
 #include "frmRegionList.h"
 #include "locationsFixture.h"
 #include "modCustomerManager.h"
@@ -345,6 +346,62 @@ private Q_SLOTS:
         QTRY_COMPARE(w->windowTitle(), QStringLiteral("Countries, regions, cities"));
         QCOMPARE(w->ActCountryDelete()->text(), QStringLiteral("Delete country from the list"));
         QCOMPARE(w->ActCountryDelete()->iconText(), QStringLiteral("Delete"));
+    }
+
+    // The town's position in the city detail: both coordinates or none;
+    // a point or a comma; anything else warns and saves nothing.
+    void cityPosition_data()
+    {
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QPointF>("position"); // null: none
+        QTest::newRow("both") << "51.40"
+                              << "21,15" << true << QPointF(51.40, 21.15);
+        QTest::newRow("negative, with blanks") << " -33.9 "
+                                               << "-70.5" << true << QPointF(-33.9, -70.5);
+        QTest::newRow("none") << ""
+                              << "" << true << QPointF();
+        QTest::newRow("latitude alone") << "51.4"
+                                        << "" << false << QPointF();
+        QTest::newRow("longitude alone") << ""
+                                         << "21.1" << false << QPointF();
+        QTest::newRow("latitude out of range") << "90.5"
+                                               << "21" << false << QPointF();
+        QTest::newRow("longitude out of range") << "51"
+                                                << "-181" << false << QPointF();
+        QTest::newRow("not a number") << "51.4a"
+                                      << "21" << false << QPointF();
+    }
+    void cityPosition()
+    {
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QFETCH(bool, saved);
+        QFETCH(QPointF, position);
+        // A known position first, so that a refused save shows it kept.
+        const QPointF before(50.5, 20.5);
+        QVERIFY(FManager->SaveCity(FRadom, 0, QStringLiteral("Radom"), before).Ok());
+        TFormCityDetail w(FManager.get(), &FLog, 0, FRadom, QStringLiteral("Radom"));
+        QCOMPARE(w.EditLatitude()->text(), QStringLiteral("50.500000"));
+        w.EditLatitude()->setText(lat);
+        w.EditLongitude()->setText(lon);
+        w.OkClick();
+        const std::optional<QPointF> stored = FManager->CityPosition(FRadom);
+        if (saved) {
+            QVERIFY(TakeMessages().isEmpty());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+            QCOMPARE(stored.has_value(), !position.isNull());
+            if (stored) {
+                QCOMPARE(qRound(stored->x() * 100), qRound(position.x() * 100));
+                QCOMPARE(qRound(stored->y() * 100), qRound(position.y() * 100));
+            }
+        } else {
+            QCOMPARE(TakeMessages(),
+                     (QList<TShownMessage>{{TMessageFace::Warning, zorTr("TFormCityDetail.BadPosition")}}));
+            QCOMPARE(stored, std::optional<QPointF>(before));
+        }
+        FLog.Take();
     }
 
     void mainWindowCommands()

@@ -15,6 +15,7 @@
 #include "modScale.h"
 #include "modScaleManager.h"
 #include "modScaleModule.h"
+#include "zorMapWindows.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
@@ -314,14 +315,23 @@ private Q_SLOTS:
         QCOMPARE(FCustomers->SelectedCustomer.Id, 0);
         QCOMPARE(FProducers->SelectedCustomer.Id, 0);
     }
-    void mapWithoutNetworkWarns()
+    // Without a network the map is still asked for (it says so itself);
+    // the window shows no warning of its own.
+    void mapWithoutNetworkStillAsksTheMap()
     {
         const auto saved = TFormScale::HasNetwork;
         TFormScale::HasNetwork = [] { return false; };
-        TFormScale w(Context(), Scale1);
-        w.MapClick();
+        QList<QList<qint32>> asked;
+        zorMapWindows::SetOpener([&](int msg, qint32 w, qint32 l) { asked.append({msg, w, l}); });
+        {
+            TFormScale w(Context(), Scale1);
+            QVERIFY(w.ActMap()->isEnabled());
+            w.MapClick();
+        }
+        zorMapWindows::SetOpener(nullptr);
         TFormScale::HasNetwork = saved;
-        QCOMPARE(TakeMessages(), (QList<TShownMessage>{{TMessageFace::Warning, strtxtMain_007}}));
+        QCOMPARE(TakeMessages(), QList<TShownMessage>{});
+        QCOMPARE(asked, (QList<QList<qint32>>{{WM_SHOW_SCALE_ON_MAP, Scale1, 0}}));
     }
 };
 
