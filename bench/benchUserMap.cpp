@@ -92,8 +92,8 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     Fill(c, places);
-    std::printf("user map: %d places at the towns of %d countries, filled in %.1f s\n", places, int(LocationCatalogue().size()),
-                clock.elapsed() / 1000.0);
+    std::printf("user map: %d places at the towns of %d countries, filled in %.1f s\n", places,
+                int(LocationCatalogue().size()), clock.elapsed() / 1000.0);
 
     TMapView view(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
     view.resize(1000, 700);
