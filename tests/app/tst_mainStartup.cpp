@@ -692,6 +692,29 @@ private Q_SLOTS:
         QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
     }
 
+    // Ctrl+3 opens the one chance list at the top left; a second trigger
+    // brings it forward instead of opening another.
+    void chanceCommandOpensOneList()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QAction *open = main.Action(QStringLiteral("AkcTabChansesCust"));
+        QVERIFY(open->isEnabled());
+        QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_3));
+        main.show();
+        open->trigger();
+        main.ShowChildWindow(new QWidget, 1);
+        open->trigger();
+        const QList<QMdiSubWindow *> children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(QString::fromLatin1(children.first()->widget()->metaObject()->className()),
+                 QStringLiteral("TFormCustChansesList"));
+        QCOMPARE(children.first()->windowTitle(), QStringLiteral("Szanse"));
+        QCOMPARE(children.first()->pos(), QPoint(0, 0));
+        QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
+    }
+
     void deletingAScaleNodeAsksAndLeavesBothTrees()
     {
         // A user who is not the scale's customer's author may delete it too.
