@@ -48,34 +48,42 @@ cat > "$ROOTFS/tmp/session.sh" <<SESSION
 # keys a user would press.
 set -u
 export DISPLAY=:77 LANG=pl_PL.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+rm -rf ~/.local/share/Tremola       # a new user: no settings, no database
 Xvfb :77 -screen 0 1280x900x24 -nolisten tcp &
 sleep 2
 shot() { sleep 2; xwd -root -silent | convert xwd:- png:/tmp/shots/\$1.png; }
 $EXEC > /tmp/shots/program.log 2>&1 &
-sleep 5
+# Waits for a window by its title and gives it the keyboard (no window
+# manager runs here).
+focus() { local w; w=\$(xdotool search --sync --name "\$1" | head -1); xdotool windowfocus --sync "\$w"; sleep 1; }
+focus "pierwsze uruchomienie"
 shot 01-first-start
 xdotool key Return                 # Continue: a new local database with demo data
-sleep 25
+focus "Hasło administratora"
 shot 02-admin-password
 xdotool key ctrl+a ctrl+c          # the password field has the focus
 sleep 1
 xclip -o -selection clipboard > /tmp/shots/password.txt
 xdotool key Return                 # "I have noted it"
-sleep 4
+focus "^Tremola\$"
 shot 03-login
 xdotool type --delay 60 Admin
 xdotool key Tab
 xdotool type --delay 60 "\$(cat /tmp/shots/password.txt)"
+shot 04-login-filled
 xdotool key Return
-sleep 12
-shot 04-main-window
+sleep 15
+shot 05-main-window
 xdotool key alt+F4
 sleep 3
 ls -l ~/.local/share/Tremola ~/.local/share/Tremola/Database > /tmp/shots/data-folder.txt 2>&1
 SESSION
 chmod 755 "$ROOTFS/tmp/session.sh"
 rm -rf "$ROOTFS/tmp/shots"; mkdir -p "$ROOTFS/tmp/shots"; chmod 777 "$ROOTFS/tmp/shots"
-in_root su clerk -c /tmp/session.sh || true
+rm -f "$ROOTFS/tmp/.X77-lock" "$ROOTFS/tmp/.X11-unix/X77"
+mkdir -p "$ROOTFS/tmp/.X11-unix" && chmod 1777 "$ROOTFS/tmp/.X11-unix"
+in_root timeout 400 su clerk -c /tmp/session.sh || true
+pkill -f "Xvfb :77" 2>/dev/null || true
 rm -f "$ROOTFS/tmp/shots/password.txt"
 cp "$ROOTFS"/tmp/shots/* "$SHOTS"/
 echo "Screenshots and logs in $SHOTS"
