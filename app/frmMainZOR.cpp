@@ -444,10 +444,17 @@ void TFormMainZor::ArrangeTile(Qt::Orientation orientation)
     const QList<QMdiSubWindow *> list = FMdi->subWindowList(QMdiArea::CreationOrder);
     if (list.isEmpty())
         return;
+    // Every child back to its normal size first, the maximised ones before
+    // the rest: while one child is maximised the area maximises each child
+    // that is shown normal again.
+    for (QMdiSubWindow *s : list)
+        if (s->isMaximized())
+            s->showNormal();
+    for (QMdiSubWindow *s : list)
+        s->showNormal();
     const QRect area = FMdi->viewport()->rect();
     const int n = int(list.size());
     for (int i = 0; i < n; ++i) {
-        list[i]->showNormal();
         if (orientation == Qt::Horizontal) {
             const int h = area.height() / n;
             list[i]->setGeometry(0, i * h, area.width(), h);

@@ -111,6 +111,63 @@ private Q_SLOTS:
         QVERIFY(!main.BringChildForward("TRecordingChild", 99));
     }
 
+    // The arranging commands with one child minimised and one maximised:
+    // tiling first restores every child to its normal size, then shares the
+    // area between them in their order of creation.
+    void arrangingCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("horizontally") << QStringLiteral("actWindowsHorizontal");
+        QTest::newRow("vertically") << QStringLiteral("actWindowsVertically");
+        QTest::newRow("cascade") << QStringLiteral("akcCascade");
+    }
+    void arrangingCommands()
+    {
+        QFETCH(QString, command);
+        TFormMainZor main;
+        main.resize(1000, 800);
+        main.show();
+        QList<QMdiSubWindow *> children;
+        for (int id = 1; id <= 3; ++id) {
+            main.ShowChildWindow(new TRecordingChild, id);
+            children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        }
+        QCOMPARE(children.size(), 3);
+        children[0]->showMinimized();
+        children[2]->showMaximized();
+        main.Action(command)->trigger();
+        const QRect area = main.MdiArea()->viewport()->rect();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(!children[i]->isMinimized() && !children[i]->isMaximized(), qPrintable(QString::number(i)));
+            QVERIFY(area.intersects(children[i]->geometry()));
+        }
+        if (command == QLatin1String("actWindowsHorizontal")) {
+            QCOMPARE(children[1]->geometry(), QRect(0, area.height() / 3, area.width(), area.height() / 3));
+        } else if (command == QLatin1String("actWindowsVertically")) {
+            QCOMPARE(children[2]->geometry(), QRect(2 * (area.width() / 3), 0, area.width() / 3, area.height()));
+        } else {
+            QVERIFY(children[0]->pos() != children[1]->pos());
+        }
+    }
+
+    void minimiseMaximiseFirstAndCloseAll()
+    {
+        TFormMainZor main;
+        main.resize(1000, 800);
+        main.show();
+        for (int id = 1; id <= 3; ++id)
+            main.ShowChildWindow(new TRecordingChild, id);
+        const QList<QMdiSubWindow *> children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        main.Action(QStringLiteral("actMinimalize"))->trigger();
+        for (QMdiSubWindow *c : children)
+            QVERIFY(c->isMinimized());
+        main.Action(QStringLiteral("actMaxymalize"))->trigger();
+        QVERIFY(children.first()->isMaximized());
+        main.Action(QStringLiteral("AkcCloseAllWindows"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main.MdiArea()->subWindowList().isEmpty());
+    }
+
     void paneCommandsFollowVisibility()
     {
         TFormMainZor main;

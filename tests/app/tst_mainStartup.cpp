@@ -603,9 +603,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("title");
-        QTest::newRow("customers") << "AkcConfUsrCust" << "Użytkownicy - Kontrahenci";
-        QTest::newRow("producers") << "AkcConfUsrProd" << "Użytkownicy - Producenci";
-        QTest::newRow("chances") << "AkcConfUsrChance" << "Użytkownicy - Szanse";
+        QTest::newRow("customers") << "AkcConfUsrCust"
+                                   << "Użytkownicy - Kontrahenci";
+        QTest::newRow("producers") << "AkcConfUsrProd"
+                                   << "Użytkownicy - Producenci";
+        QTest::newRow("chances") << "AkcConfUsrChance"
+                                 << "Użytkownicy - Szanse";
     }
     void configurationCommandsOpenTheirMode()
     {
@@ -626,7 +629,12 @@ private Q_SLOTS:
         QCOMPARE(opened, QStringLiteral("TFormUsrCustConfig ") + title);
     }
 
-    void commandsWithoutTheirWindowsAreDisabled()
+    // Every command of the main window has its handler: nothing a user can
+    // see does nothing. Disabled stay only the remote-support entries, for a
+    // reason of their own (this workstation names no program for them, and
+    // there is no "tools" folder), and the caption that the customer tree's
+    // pop-up gives its submenu of users, which is no command.
+    void noCommandIsLeftWithoutItsWindow()
     {
         TFormMainZor::LoginAnswer = LogInAsAdmin;
         // The manual as shipped (tests run far from the program's folder).
@@ -634,11 +642,7 @@ private Q_SLOTS:
         auto shipped = qScopeGuard([] { TFormManual::FolderOverride.clear(); });
         TFormMainZor main;
         QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
-        // The commands whose windows are still to come; each leaves this
-        // list when its window is wired. The remote-support entries stay
-        // disabled for a reason of their own: this workstation names no
-        // program for them (and has no "tools" folder).
-        const QStringList waiting = {"ActHelpAnyDesk", "ActHelpTeamViewer", "AddCustomerToUser"};
+        const QStringList allowedOff = {"ActHelpAnyDesk", "ActHelpTeamViewer", "AddCustomerToUser"};
         for (const char *unset : {"ActHelpAnyDesk", "ActHelpTeamViewer"})
             QVERIFY2(!main.Action(QLatin1String(unset))->statusTip().isEmpty(), unset);
         QStringList disabled;
@@ -647,7 +651,7 @@ private Q_SLOTS:
                 disabled.append(a->objectName());
         }
         disabled.sort();
-        QVERIFY2(disabled == waiting, qPrintable(disabled.join(u' ')));
+        QVERIFY2(disabled == allowedOff, qPrintable(disabled.join(u' ')));
     }
 
     // The user map (Ctrl+M, also on the main bar) opens one map window and
