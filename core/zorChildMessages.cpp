@@ -16,7 +16,10 @@ bool Handle(QWidget *window, QEvent *e, const TNotify &notify, const TOther &oth
     switch (m->Msg) {
     case WM_RECORD_ADDED:
     case WM_RECORD_CHANGED:
-    case WM_RECORD_DELETED: notify(m->Msg, int(m->WParam), qint32(m->LParam)); break;
+    case WM_RECORD_DELETED:
+        if (notify)
+            notify(m->Msg, int(m->WParam), qint32(m->LParam));
+        break;
     case WM_STYLE_CHANGED:
         if (m->WParam >= vsEnhanced && m->WParam <= vsXP)
             zorStyle::ApplyBarStyle(window, TIniManager::BarStyleOf(int(m->WParam)));

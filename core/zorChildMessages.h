@@ -18,7 +18,7 @@ using TNotify = std::function<void(int msg, int entity, qint32 id)>;
 using TOther = std::function<void(const TZorMessageEvent &message)>;
 
 // True when the event was one of the program's messages (then it was
-// answered: notifications to notify, any other message but the style to
+// answered: notifications to notify when given, any other message but the style to
 // other when given); false for every other event, which the window passes
 // on to its base class.
 bool Handle(QWidget *window, QEvent *e, const TNotify &notify, const TOther &other = {});

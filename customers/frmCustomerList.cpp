@@ -9,6 +9,7 @@
 #include "zorCustomerWindows.h"
 #include "zorGridSearch.h"
 #include "zorIniManager.h"
+#include "zorChildMessages.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorRights.h"
@@ -222,12 +223,9 @@ void TFormCustomerList::changeEvent(QEvent *e)
 
 bool TFormCustomerList::event(QEvent *e)
 {
-    if (e->type() == TZorMessageEvent::EventType()) {
-        const auto *m = static_cast<TZorMessageEvent *>(e);
-        if (m->Msg == WM_STYLE_CHANGED && m->WParam >= vsEnhanced && m->WParam <= vsXP)
-            zorStyle::ApplyBarStyle(this, TIniManager::BarStyleOf(int(m->WParam)));
+    // Only the view style concerns a list window.
+    if (zorChildMessages::Handle(this, e, {}))
         return true;
-    }
     return QDialog::event(e);
 }
 

@@ -7,6 +7,7 @@
 #include "modLocationManager.h"
 #include "zorIniManager.h"
 #include "zorLocateGridRow.h"
+#include "zorChildMessages.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorStyle.h"
@@ -286,12 +287,9 @@ void TFormRegionList::showEvent(QShowEvent *e)
 
 bool TFormRegionList::event(QEvent *e)
 {
-    if (e->type() == TZorMessageEvent::EventType()) {
-        const auto *m = static_cast<TZorMessageEvent *>(e);
-        if (m->Msg == WM_STYLE_CHANGED && m->WParam >= vsEnhanced && m->WParam <= vsXP)
-            zorStyle::ApplyBarStyle(this, TIniManager::BarStyleOf(int(m->WParam)));
+    // Only the view style concerns a list window.
+    if (zorChildMessages::Handle(this, e, {}))
         return true;
-    }
     return QDialog::event(e);
 }
 

@@ -5,6 +5,7 @@
 #include "modCustomerManager.h"
 #include "modScaleManager.h"
 #include "zorIniManager.h"
+#include "zorChildMessages.h"
 #include "zorNotify.h"
 #include "zorResources.h"
 #include "zorScaleTexts.h"
@@ -279,12 +280,9 @@ void TFormScaleList::changeEvent(QEvent *e)
 
 bool TFormScaleList::event(QEvent *e)
 {
-    if (e->type() == TZorMessageEvent::EventType()) {
-        const auto *m = static_cast<TZorMessageEvent *>(e);
-        if (m->Msg == WM_STYLE_CHANGED && m->WParam >= vsEnhanced && m->WParam <= vsXP)
-            zorStyle::ApplyBarStyle(this, TIniManager::BarStyleOf(int(m->WParam)));
+    // Only the view style concerns a list window.
+    if (zorChildMessages::Handle(this, e, {}))
         return true;
-    }
     return QDialog::event(e);
 }
 

@@ -4,6 +4,7 @@
 // modes over a real database.
 
 #include "customerFixture.h"
+#include "customerWindowsFixture.h"
 #include "fbConnection.h"
 #include "fbQuery.h"
 #include "fbScript.h"
@@ -87,13 +88,6 @@ QStringList Texts(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         t << list->item(i)->text();
     return t;
-}
-
-QList<TShownMessage> TakeMessages()
-{
-    QList<TShownMessage> m = zorMessageSeam::Shown();
-    zorMessageSeam::ClearShown();
-    return m;
 }
 
 } // namespace

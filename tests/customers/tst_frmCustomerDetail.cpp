@@ -6,6 +6,7 @@
 // each window posts.
 
 #include "customerFixture.h"
+#include "customerWindowsFixture.h"
 #include "fbConnection.h"
 #include "fbQuery.h"
 #include "fbTransaction.h"
@@ -32,44 +33,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct TNote {
-    int Msg = 0;
-    qint64 Entity = 0;
-    qint64 Id = 0;
-    bool operator==(const TNote &o) const = default;
-};
-
-// Stands in for the main window: records the notifications posted to it.
-class TReceiver : public QObject {
-public:
-    QList<TNote> Take()
-    {
-        QCoreApplication::sendPostedEvents(this);
-        return std::exchange(FNotes, {});
-    }
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == TZorMessageEvent::EventType()) {
-            const auto *m = static_cast<TZorMessageEvent *>(e);
-            FNotes.append({m->Msg, m->WParam, m->LParam});
-            return true;
-        }
-        return QObject::event(e);
-    }
-
-private:
-    QList<TNote> FNotes;
-};
-
-QList<TShownMessage> TakeMessages()
-{
-    QList<TShownMessage> m = zorMessageSeam::Shown();
-    zorMessageSeam::ClearShown();
-    return m;
-}
 
 QString Unique(const QString &base)
 {
