@@ -5,6 +5,7 @@
 #include "frmAppMessages.h"
 #include "frmConfig.h"
 #include "frmConfigDb.h"
+#include "frmFirstStart.h"
 #include "frmMainZOR.h"
 #include "frmUserLogin.h"
 #include "zorCustomerTreeView.h"
@@ -24,6 +25,10 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -79,6 +84,25 @@ int ShotsOfMainWindow(const QString &out, const QString &home)
         main.Pane(TFormMainZor::PaneUsers)->raise();
         QTest::qWait(100);
         main.grab().save(out + QStringLiteral("/main-users-%1.png").arg(suffix));
+
+        // Each menu of the main bar, opened over the window.
+        for (QAction *top : main.menuBar()->actions()) {
+            QMenu *menu = top->menu();
+            if (!menu)
+                continue;
+            menu->popup(main.menuBar()->mapToGlobal(main.menuBar()->actionGeometry(top).bottomLeft()));
+            QTest::qWait(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                out + QStringLiteral("/menu-%1-%2.png").arg(menu->objectName(), suffix));
+            menu->hide();
+            QTest::qWait(100);
+        }
+        {
+            TFormFirstStart first;
+            Save(&first, out + QStringLiteral("/first-start-%1.png").arg(suffix));
+            TFormAdminPassword password(QStringLiteral("Xb7kQ2mPa9Ld"));
+            Save(&password, out + QStringLiteral("/admin-password-%1.png").arg(suffix));
+        }
 
         TFormConfigDb db(main.Ini(), main.DataBase(), zorPaths::LocalDatabaseFile());
         Save(&db, out + QStringLiteral("/configdb-local-%1.png").arg(suffix));
