@@ -3,6 +3,7 @@
 #include "zorIniManager.h"
 #include "zorPaths.h"
 #include "zorResources.h"
+#include "frmFirstStart.h"
 #include "frmMainZOR.h"
 #include "frmUserLogin.h"
 
@@ -28,15 +29,19 @@ private Q_SLOTS:
     {
         QFile::remove(zorPaths::SettingsFile());
         zorMessageSeam::ClearShown();
+        // The first-start window comes first; declined, the program ends.
+        int offered = 0;
+        TFormMainZor::FirstStartAnswer = [&offered](TFormFirstStart &) {
+            ++offered;
+            return false;
+        };
         TFormMainZor main;
         QCOMPARE(main.CreateMain(), TFormMainZor::StartNoSettings);
+        TFormMainZor::FirstStartAnswer = nullptr;
+        QCOMPARE(offered, 1);
         QCOMPARE(zorMessageSeam::Shown().size(), 1);
         QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Error);
-        // It names the file and the command that makes it.
-        QCOMPARE(zorMessageSeam::Shown().first().Text,
-                 QStringLiteral("Brak pliku konfiguracyjnego %1! Można go utworzyć poleceniem „tremola-dbtool "
-                                "first-start”. Aplikacja zostanie zamknięta!")
-                     .arg(QDir::toNativeSeparators(zorPaths::SettingsFile())));
+        QCOMPARE(zorMessageSeam::Shown().first().Text, strtxtMain_001);
         QVERIFY(!QFile::exists(zorPaths::SettingsFile()));
     }
 
