@@ -126,6 +126,12 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
     text->addSpacing(8);
     text->addWidget(FMaker);
     text->addWidget(FLink);
+    FHealth = new QLabel(this);
+    FHealth->setObjectName(QStringLiteral("lblHealth"));
+    FHealth->setWordWrap(true);
+    FHealth->hide();
+    text->addSpacing(8);
+    text->addWidget(FHealth);
     auto *top = new QHBoxLayout;
     top->addWidget(emblem, 0, Qt::AlignTop);
     top->addSpacing(12);
@@ -141,6 +147,13 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
     Retranslate();
 }
 
+void TFormAbout::SetHealthText(const QString &text)
+{
+    FHealthText = text;
+    FHealth->setVisible(!text.isEmpty());
+    Retranslate();
+}
+
 QString TFormAbout::ShownVersionText() const
 {
     return FVersion->text();
@@ -153,6 +166,7 @@ void TFormAbout::Retranslate()
     FMaker->setText(zorTr("TFormAbout.Maker"));
     FLink->SetText(zorTr("TFormAbout.Link"));
     FOk->setText(zorTr("TFormAbout.Ok"));
+    FHealth->setText(FHealthText.isEmpty() ? QString() : zorTr("TFormAbout.Health") + u'\n' + FHealthText);
 }
 
 void TFormAbout::changeEvent(QEvent *e)

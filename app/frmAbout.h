@@ -37,6 +37,9 @@ public:
     static QString VersionText();
     QString ShownVersionText() const;
     TzorLinkLabel *Link() const { return FLink; }
+    // The database's health below the maker (hidden while empty).
+    void SetHealthText(const QString &text);
+    QLabel *LabelHealth() const { return FHealth; }
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -48,4 +51,6 @@ private:
     QLabel *FMaker;
     TzorLinkLabel *FLink;
     QPushButton *FOk;
+    QLabel *FHealth;
+    QString FHealthText;
 };

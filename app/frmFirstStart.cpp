@@ -5,6 +5,7 @@
 #include "zorLog.h"
 #include "zorPaths.h"
 #include "zorResources.h"
+#include "zorWorkstationUser.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -120,20 +121,27 @@ TFormFirstStart::TFormFirstStart(QWidget *parent)
     FServerBox = new QGroupBox(this);
     FHost = new QLineEdit(this);
     FAlias = new QLineEdit(this);
+    FServerUser = new QLineEdit(this);
     FServerPassword = new QLineEdit(this);
     FHost->setObjectName(QStringLiteral("EditHost"));
+    FServerUser->setObjectName(QStringLiteral("EditServerUser"));
+    // The user the database tool makes unless told another name.
+    FServerUser->setText(zorWorkstationUser::DefaultName);
     FAlias->setObjectName(QStringLiteral("EditAlias"));
     FServerPassword->setObjectName(QStringLiteral("EditServerPassword"));
     FServerPassword->setEchoMode(QLineEdit::Password);
     FLabelHost = new QLabel(this);
     FLabelAlias = new QLabel(this);
+    FLabelServerUser = new QLabel(this);
     FLabelServerPassword = new QLabel(this);
+    FLabelServerUser->setBuddy(FServerUser);
     FLabelHost->setBuddy(FHost);
     FLabelAlias->setBuddy(FAlias);
     FLabelServerPassword->setBuddy(FServerPassword);
     auto *form = new QFormLayout(FServerBox);
     form->addRow(FLabelHost, FHost);
     form->addRow(FLabelAlias, FAlias);
+    form->addRow(FLabelServerUser, FServerUser);
     form->addRow(FLabelServerPassword, FServerPassword);
 
     FStatus = new QLabel(this);
@@ -184,6 +192,7 @@ void TFormFirstStart::Retranslate()
     FServerBox->setTitle(zorTr("TFormFirstStart.ServerBox"));
     FLabelHost->setText(zorTr("TFormFirstStart.Host"));
     FLabelAlias->setText(zorTr("TFormFirstStart.Alias"));
+    FLabelServerUser->setText(zorTr("TFormFirstStart.ServerUser"));
     FLabelServerPassword->setText(zorTr("TFormFirstStart.ServerPassword"));
     FHost->setPlaceholderText(QStringLiteral("192.168.1.10/3050"));
     FAlias->setPlaceholderText(QStringLiteral("/var/lib/firebird/3.0/data/tremola.fdb"));
@@ -215,8 +224,12 @@ void TFormFirstStart::OkClick()
     if (!setup.Local) {
         setup.Host = FHost->text().trimmed();
         setup.Alias = FAlias->text().trimmed();
+        setup.ServerUser = FServerUser->text().trimmed();
         setup.ServerPassword = FServerPassword->text();
-        QLineEdit *missing = setup.Host.isEmpty() ? FHost : setup.Alias.isEmpty() ? FAlias : nullptr;
+        QLineEdit *missing = setup.Host.isEmpty()         ? FHost
+                             : setup.Alias.isEmpty()      ? FAlias
+                             : setup.ServerUser.isEmpty() ? FServerUser
+                                                          : nullptr;
         if (missing) {
             ShowWarningMessage(zorTr("TFormFirstStart.ServerMissing"));
             missing->setFocus();

@@ -47,6 +47,7 @@ public:
     QComboBox *ComboLanguage() const { return FLanguage; }
     QLineEdit *EditHost() const { return FHost; }
     QLineEdit *EditAlias() const { return FAlias; }
+    QLineEdit *EditServerUser() const { return FServerUser; }
     QLineEdit *EditServerPassword() const { return FServerPassword; }
     QPushButton *ButtonOk() const { return FOk; }
     QPushButton *ButtonCancel() const { return FCancel; }
@@ -74,9 +75,11 @@ private:
     QGroupBox *FServerBox = nullptr;
     QLabel *FLabelHost = nullptr;
     QLabel *FLabelAlias = nullptr;
+    QLabel *FLabelServerUser = nullptr;
     QLabel *FLabelServerPassword = nullptr;
     QLineEdit *FHost = nullptr;
     QLineEdit *FAlias = nullptr;
+    QLineEdit *FServerUser = nullptr;
     QLineEdit *FServerPassword = nullptr;
     QLabel *FStatus = nullptr;
     QPushButton *FOk = nullptr;

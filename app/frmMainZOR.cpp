@@ -21,6 +21,7 @@
 #include "modUserManager.h"
 #include "modCommonDbFunctions.h"
 #include "modDataBase.h"
+#include "modLiveUpdates.h"
 #include "fbConnection.h"
 #include "zorChildWindows.h"
 #include "zorEditedFile.h"
@@ -69,6 +70,7 @@ TFormMainZor::TFormMainZor()
     on("AkcClose", [this] { close(); });
     on("AkcAbout", [this] {
         TFormAbout about(this);
+        about.SetHealthText(HealthSummary());
         about.exec();
     });
     on("AkcConfigShow", [this] {
@@ -121,6 +123,8 @@ TFormMainZor::~TFormMainZor()
     // here may listen any more.
     for (QDockWidget *pane : FPanes)
         pane->disconnect(this);
+    // Other workstations' changes stop arriving first.
+    FLiveUpdates.reset();
     // Child windows go before the managers they use; the settings go last.
     qDeleteAll(FMdi->subWindowList());
     FTreeCustomers = FTreeProducers = nullptr;
@@ -209,6 +213,12 @@ TFormMainZor::TStartResult TFormMainZor::CreateMain()
     CreateTrees();
     DisableCommandsWithoutHandler();
     FillTrees();
+    // On a server, other workstations' saves reach the trees and windows
+    // as this one's own do.
+    if (!FIni->DB_IS_LOCAL) {
+        FLiveUpdates = std::make_unique<TModuleLiveUpdates>(FDataBase->Connection(), OthersChangesReceiver());
+        FLiveUpdates->Start();
+    }
     ComposeStatusText();
     UpdatePaneTicks();
     showMaximized();
@@ -342,7 +352,7 @@ void TFormMainZor::HandleMessage(const TZorMessageEvent &m)
                           failure);
             ShowErrorMessage(strtxt_LoadFailed);
         }
-        if (m.Msg == WM_RECORD_ADDED)
+        if (m.Msg == WM_RECORD_ADDED && !FFollowingOthers)
             AddingRecord = false;
         ForwardToChildren(m);
         return;
@@ -388,7 +398,8 @@ void TFormMainZor::ApplyStyle(int code)
 
 void TFormMainZor::closeEvent(QCloseEvent *e)
 {
-    if (!AskConfirmation(zorFormat(strtxtMain_004))) {
+    // After a restore the program ends without asking: the database is closed.
+    if (!FRestartAfterClose && !AskConfirmation(zorFormat(strtxtMain_004))) {
         e->ignore();
         return;
     }
@@ -399,7 +410,9 @@ void TFormMainZor::closeEvent(QCloseEvent *e)
         return;
     }
     FMdi->closeAllSubWindows();
+    BackupOnClose();
     e->accept();
+    RestartIfAsked();
 }
 
 void TFormMainZor::changeEvent(QEvent *e)

@@ -26,6 +26,7 @@ class TModuleChanceManager;
 class TModuleCommonFunctions;
 class TChanceManager;
 class TModuleDataBase;
+class TModuleLiveUpdates;
 class TZorMessageEvent;
 class TLocationManager;
 class TEventManager;
@@ -43,6 +44,10 @@ class TEventTreeView;
 class TUserTreeView;
 class TFormUserLogin;
 class TFormFirstStart;
+struct TBackupOutcome;
+struct TBackupSettings;
+struct TFbConnectParams;
+struct THealthReport;
 struct TScaleWindowContext;
 
 class TFormMainZor : public QMainWindow {
@@ -73,6 +78,15 @@ public:
     QLabel *StatusText() const { return FStatusText; }
     TIniManager *Ini() const { return FIni.get(); }
     TModuleDataBase *DataBase() const { return FDataBase.get(); }
+    // The database's health for the about window: the latest check of this
+    // run, else its size, transaction gap and last good backup.
+    QString HealthSummary();
+    // Changes of other workstations (remote mode only; null otherwise).
+    TModuleLiveUpdates *LiveUpdates() const { return FLiveUpdates.get(); }
+    // Where other workstations' changes are posted: each is handled as a
+    // local save's message (FollowOthersChange).
+    QObject *OthersChangesReceiver();
+    void FollowOthersChange(const TZorMessageEvent &m);
     TFormSplitter *Splash() const { return FSplash; }
     TUserManager *UserManager() const { return FUserManager.get(); }
     TEventManager *EventManager() const { return FEventManager.get(); }
@@ -179,7 +193,19 @@ private:
     void ConnectCustomerListCommands();
     void ConnectChanceCommands();
     void ConnectMapCommands();
+    void ConnectRecallCommands();
     void ConnectHelpCommands();
+    // Backups (frmMainZORBackup.cpp).
+    void ConnectBackupCommands();
+    TBackupSettings BackupSettings() const;
+    // The current connection's parameters, for a server with SYSDBA and the
+    // password asked now; false when the user gave none.
+    bool BackupParams(TFbConnectParams &params);
+    TBackupOutcome RunBackup(const TFbConnectParams &params, const QString &title);
+    void ShowBackupFailure(const TBackupOutcome &outcome);
+    QString HealthText(const THealthReport &report) const;
+    void BackupOnClose();
+    void RestartIfAsked();
     // The search window, one at a time.
     void ShowSearchWindow();
     void OpenUserTreeNode();
@@ -214,6 +240,9 @@ private:
 
     std::unique_ptr<TIniManager> FIni;
     std::unique_ptr<TModuleDataBase> FDataBase;
+    std::unique_ptr<TModuleLiveUpdates> FLiveUpdates;
+    QObject *FOthersChanges = nullptr;
+    bool FFollowingOthers = false; // handling another workstation's change
     std::unique_ptr<TModuleCommonFunctions> FCommon;
     std::unique_ptr<TModuleKnowledgeManager> FKnowledgeModule;
     std::unique_ptr<TKnowledgeManager> FKnowledgeManager;
@@ -244,4 +273,7 @@ private:
     QHash<QString, QMenu *> FMenus;
     QPointer<TFormSplitter> FSplash;
     bool FShownOnce = false;
+    bool FSkipBackupOnClose = false; // the database was just restored
+    bool FRestartAfterClose = false; // back to the login after a restore
+    QString FLastHealthText;         // the latest check of this run
 };

@@ -85,6 +85,7 @@ const TActionDef Actions[] = {
     {"AkcTabLegalType", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_7), QStyle::SP_FileDialogListView, false},
     {"AkcSearchGlobal", {}, QStyle::SP_FileDialogContentsView, false},
     {"AkcUserMaps", QKeySequence(Qt::CTRL | Qt::Key_M), QStyle::SP_DriveNetIcon, false},
+    {"AkcRecall", {}, QStyle::SP_FileDialogDetailedView, false},
     {"AkcConfigShow", {}, QStyle::SP_FileDialogInfoView, false},
     {"AkcChangePassword", {}, QStyle::SP_DialogResetButton, false},
     {"AkcConfUsrCust", {}, QStyle::SP_DirLinkIcon, false},
@@ -104,6 +105,9 @@ const TActionDef Actions[] = {
     {"AkcCloseAllWindows", {}, QStyle::SP_TitleBarCloseButton, false},
     {"AkcClose", QKeySequence(Qt::ALT | Qt::Key_F4), QStyle::SP_DialogCloseButton, false},
     {"AkcAbout", {}, QStyle::SP_MessageBoxInformation, false},
+    {"AkcBackupNow", {}, QStyle::SP_DialogSaveButton, false},
+    {"AkcRestore", {}, QStyle::SP_DialogOpenButton, false},
+    {"AkcHealthCheck", {}, QStyle::SP_DialogApplyButton, false},
     {"actManual", {}, QStyle::SP_DialogHelpButton, false},
     {"ActHelpTeamViewer", {}, QStyle::SP_DriveNetIcon, false},
     {"ActHelpAnyDesk", {}, QStyle::SP_DriveNetIcon, false},
@@ -166,7 +170,8 @@ void TFormMainZor::BuildMenus()
         }
     };
 
-    add(menu("MenuProgram"), {"AkcConfigShow", "AkcChangePassword", "", "AkcClose"});
+    add(menu("MenuProgram"),
+        {"AkcConfigShow", "AkcChangePassword", "", "AkcBackupNow", "AkcRestore", "AkcHealthCheck", "", "AkcClose"});
     add(menu("MenuRecords"), {"AkcTabCustomers", "AkcTabProducers", "AkcTabChansesCust", "AkcTabScale", "AkcTabUser",
                               "", "AkcConfUsrCust", "AkcConfUsrProd", "AkcConfUsrChance"});
     QMenu *dict = menu("MenuDictionaries");
@@ -177,7 +182,7 @@ void TFormMainZor::BuildMenus()
     FMenus.insert(QStringLiteral("MenuScaleDictionaries"), scales);
     add(scales, {"AkcTabScaleType", "AkcTabMeasType", "AkcTabSensorType", "AkcTabScaleWeight", "AkcTabScaleStatus",
                  "AkcTabLegalType"});
-    add(menu("MenuTools"), {"AkcSearchGlobal", "AkcEventRemind", "AkcKnowledge", "AkcUserMaps"});
+    add(menu("MenuTools"), {"AkcSearchGlobal", "AkcEventRemind", "AkcKnowledge", "AkcUserMaps", "AkcRecall"});
     add(menu("MenuView"), {"AkcViewCustomer", "AkcViewProducer", "AkcViewEvent", "AkcViewUser", "",
                            "AkcViewShowAllTrees", "AkcViewHideAllTrees"});
     QMenu *windows = menu("MenuWindows");
@@ -193,7 +198,7 @@ void TFormMainZor::BuildMenus()
     FMainBar->setObjectName(QStringLiteral("ToolBarMain"));
     FMainBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const char *n : {"AkcTabCustomers", "AkcTabProducers", "AkcTabChansesCust", "AkcTabScale", "AkcEventRemind",
-                          "AkcSearchGlobal", "AkcUserMaps", "AkcConfigShow"})
+                          "AkcSearchGlobal", "AkcUserMaps", "AkcRecall", "AkcConfigShow"})
         FMainBar->addAction(FActions.value(QLatin1String(n)));
 }
 

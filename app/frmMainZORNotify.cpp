@@ -9,6 +9,7 @@
 #include "modEventManager.h"
 #include "modUserManager.h"
 #include "zorResources.h"
+#include "zorNotify.h"
 #include "zorUser.h"
 
 #include <QAction>
@@ -24,7 +25,43 @@ TCustomerManager *LoadedTree(TCustomerManager *manager)
     return manager && manager->TreeLoaded() ? manager : nullptr;
 }
 
+// Takes the changes of other workstations for the main window.
+class TOthersChanges : public QObject {
+public:
+    explicit TOthersChanges(TFormMainZor *main) : QObject(main), FMain(main) {}
+    bool event(QEvent *e) override
+    {
+        if (e->type() != TZorMessageEvent::EventType())
+            return QObject::event(e);
+        FMain->FollowOthersChange(*static_cast<TZorMessageEvent *>(e));
+        return true;
+    }
+
+private:
+    TFormMainZor *FMain;
+};
+
 } // namespace
+
+QObject *TFormMainZor::OthersChangesReceiver()
+{
+    if (!FOthersChanges)
+        FOthersChanges = new TOthersChanges(this);
+    return FOthersChanges;
+}
+
+void TFormMainZor::FollowOthersChange(const TZorMessageEvent &m)
+{
+    // Handled as a local save, except that the user's selection stays where
+    // it is and the record he may be adding is not taken for this one (no
+    // edit command, no window of the new record).
+    const bool adding = AddingRecord;
+    AddingRecord = false;
+    FFollowingOthers = true;
+    HandleMessage(m);
+    FFollowingOthers = false;
+    AddingRecord = adding;
+}
 
 void TFormMainZor::RecordAdded(int entity, int id)
 {
@@ -34,11 +71,16 @@ void TFormMainZor::RecordAdded(int entity, int id)
     case enProducer: {
         TCustomerManager *manager = entity == enCustomer ? FCustomerManager.get() : FProducerManager.get();
         if (TCustomerManager *tree = LoadedTree(manager)) {
-            tree->AddCustomerNode(id);
-            tree->SelectTreeNode(id, false);
-            QCoreApplication::processEvents();
-            if (AddingRecord)
-                Action(QLatin1String(entity == enCustomer ? "AkcCustEdit" : "AkcProducerEdit"))->trigger();
+            // A party of another workstation joins a tree limited to the
+            // user's parties only when it is one of his.
+            if (!FFollowingOthers || tree->TreeShowsParty(id))
+                tree->AddCustomerNode(id);
+            if (!FFollowingOthers) {
+                tree->SelectTreeNode(id, false);
+                QCoreApplication::processEvents();
+                if (AddingRecord)
+                    Action(QLatin1String(entity == enCustomer ? "AkcCustEdit" : "AkcProducerEdit"))->trigger();
+            }
         }
         break;
     }
@@ -46,34 +88,41 @@ void TFormMainZor::RecordAdded(int entity, int id)
         if (userTree) {
             FUserManager->AddUserNode(id);
             FUserManager->ResortUserTree();
-            FUserManager->SelectUser(id, false);
-            if (AddingRecord)
-                Action(QStringLiteral("AkcUserEdit"))->trigger();
+            if (!FFollowingOthers) {
+                FUserManager->SelectUser(id, false);
+                if (AddingRecord)
+                    Action(QStringLiteral("AkcUserEdit"))->trigger();
+            }
         }
         break;
     case enEvent:
         if (FEventManager && FEventManager->TreeLoaded()) {
             FEventManager->AddEventToTree(id);
             FEventManager->ResortEventTree();
-            FEventManager->SelectEventInTree(id);
+            if (!FFollowingOthers)
+                FEventManager->SelectEventInTree(id);
         }
         if (userTree) {
             FUserManager->RefreshUserEvent(id);
             FUserManager->ResortUserTree();
-            FUserManager->SelectUser(id, true);
+            if (!FFollowingOthers)
+                FUserManager->SelectUser(id, true);
             // The new event's window opens by its id (EventWindowsFollow).
         }
         break;
     case enScale:
         if (TCustomerManager *tree = LoadedTree(FCustomerManager.get())) {
             tree->AddScaleNode(id);
-            tree->SelectTreeNode(id, true);
-            if (AddingRecord)
-                Action(QStringLiteral("AkcCustEdit"))->trigger();
+            if (!FFollowingOthers) {
+                tree->SelectTreeNode(id, true);
+                if (AddingRecord)
+                    Action(QStringLiteral("AkcCustEdit"))->trigger();
+            }
         }
         if (TCustomerManager *tree = LoadedTree(FProducerManager.get())) {
             tree->AddScaleNode(id);
-            tree->SelectTreeNode(id, true);
+            if (!FFollowingOthers)
+                tree->SelectTreeNode(id, true);
         }
         break;
     case enScaleType:
@@ -96,7 +145,8 @@ void TFormMainZor::RecordChanged(int entity, int id)
     case enProducer:
         if (TCustomerManager *tree = entity == enCustomer ? customers : producers) {
             tree->RefreshCustomerNode(id);
-            tree->SelectTreeNode(id, false);
+            if (!FFollowingOthers)
+                tree->SelectTreeNode(id, false);
         }
         break;
     case enCustomerType:
@@ -110,7 +160,8 @@ void TFormMainZor::RecordChanged(int entity, int id)
             FUserManager->RemoveUserNode(id);
             FUserManager->AddUserNode(id);
             FUserManager->ResortUserTree();
-            FUserManager->SelectUser(id, false);
+            if (!FFollowingOthers)
+                FUserManager->SelectUser(id, false);
         }
         if (id == UserId() && FUserManager) {
             TUser user = FUserManager->CurrentUser();
@@ -141,13 +192,15 @@ void TFormMainZor::RecordChanged(int entity, int id)
             FEventManager->RemoveEventFromTree(id);
             FEventManager->AddEventToTree(id);
             FEventManager->ResortEventTree();
-            FEventManager->SelectEventInTree(id);
+            if (!FFollowingOthers)
+                FEventManager->SelectEventInTree(id);
         }
         if (userTree) {
             FUserManager->RemoveEventNodes(id);
             FUserManager->RefreshUserEvent(id);
             FUserManager->ResortUserTree();
-            FUserManager->SelectUser(id, true);
+            if (!FFollowingOthers)
+                FUserManager->SelectUser(id, true);
         }
         break;
     case enEventStatus: {
@@ -171,7 +224,8 @@ void TFormMainZor::RecordChanged(int entity, int id)
             if (tree) {
                 tree->DeleteScaleNode(id);
                 tree->AddScaleNode(id);
-                tree->SelectTreeNode(id, true);
+                if (!FFollowingOthers)
+                    tree->SelectTreeNode(id, true);
             }
         }
         break;

@@ -94,7 +94,9 @@ void TFormMainZor::CreateTrees()
     ConnectSearchCommands();
     ConnectCustomerListCommands();
     ConnectChanceCommands();
+    ConnectBackupCommands();
     ConnectMapCommands();
+    ConnectRecallCommands();
     ConnectHelpCommands();
 }
 

@@ -18,6 +18,8 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremola)
+# For the Firebird server machine: see the file's own comment.
+install(FILES packaging/server/firebird-icu-resident.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/tremola/server)
 
 # The Debian changelog, compressed as policy asks.
 set(TREMOLA_CHANGELOG_GZ "${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz")

@@ -29,12 +29,6 @@ function(tremola_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  # Suites that create databases take turns: Firebird 3.0.11's server can
-  # crash inside ICU when two clients create and drop databases with the
-  # Polish collation at the same moment.
-  if("db" IN_LIST T_LABELS OR "tremola_testdb" IN_LIST T_LIBS)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK firebird_databases)
-  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"

@@ -1,5 +1,6 @@
 #include "frmAppMessages.h"
 
+#include "zorOutcome.h"
 #include "zorResources.h"
 
 #include <QApplication>
@@ -289,6 +290,16 @@ void ShowWarningMessage(const QString &text)
 bool AskConfirmation(const QString &text)
 {
     return Show(TMessageFace::Question, text) == TMessageResult::Yes;
+}
+
+bool AskReloadChangedRecord()
+{
+    return AskConfirmation(strtxt_ChangedMeanwhile);
+}
+
+void ShowSaveFailure(TOutcomeStatus status)
+{
+    ShowErrorMessage(status == TOutcomeStatus::ConnectionLost ? strtxt_ConnectionLost : strtxt_SaveFailed);
 }
 
 TMessageResult AskYesNoCancel(const QString &text, const QString &yesText, const QString &noText,

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+enum class TOutcomeStatus;
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -75,6 +77,14 @@ bool AskConfirmation(const QString &text);
 // keep the usual words on the buttons.
 TMessageResult AskYesNoCancel(const QString &text, const QString &yesText = QString(),
                               const QString &noText = QString(), const QString &cancelText = QString());
+// The question of a record window whose save was refused because another
+// workstation saved the record since the window loaded it
+// (TOutcomeStatus::ChangedMeanwhile): true when the user wants the record
+// read again, losing what he typed; No (and Esc) keeps his values.
+bool AskReloadChangedRecord();
+// The error of a save that failed for a reason the window has no text of
+// its own for: the lost link to the server, else "could not be saved".
+void ShowSaveFailure(TOutcomeStatus status);
 // Gives the focus to the control when it exists and can take it.
 void SafeSetFocus(QWidget *control);
 

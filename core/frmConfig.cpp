@@ -1,7 +1,9 @@
 #include "frmConfig.h"
 
 #include "frmAppMessages.h"
+#include "frmConfigBackup.h"
 #include "frmConfigMap.h"
+#include "frmConfigFirm.h"
 #include "frmConfigSupport.h"
 #include "zorInputBehaviour.h"
 #include "zorIniManager.h"
@@ -60,6 +62,13 @@ TFormConfig::TFormConfig(TIniManager *ini, int userType, QObject *mainWindow, QW
     FMapPage = new TFrameConfigMap;
     FPages->addWidget(FMapPage);
     FTree->insertTopLevelItem(FPages->indexOf(FMapPage), new QTreeWidgetItem);
+    // The firm's details for the letters to customers.
+    FFirmPage = new TFrameConfigFirm;
+    FPages->addWidget(FFirmPage);
+    FTree->insertTopLevelItem(FPages->indexOf(FFirmPage), new QTreeWidgetItem);
+    FBackupPage = new TFrameConfigBackup;
+    FPages->addWidget(FBackupPage);
+    FTree->insertTopLevelItem(FPages->indexOf(FBackupPage), new QTreeWidgetItem);
     FSupport = new TFrameConfigSupport;
     FPages->addWidget(FSupport);
     FTree->insertTopLevelItem(FPages->indexOf(FSupport), new QTreeWidgetItem);
@@ -227,6 +236,8 @@ void TFormConfig::LoadValues()
     FUpdateFileOnDisk->setChecked(FIni->UPDATE_FILE_ON_DISK);
     FLanguage->setCurrentIndex(TModuleDispacher::ActiveLanguage() - 1);
     FMapPage->SetValues(zorMapSettings::Load(FIni->FileName));
+    FFirmPage->SetValues(zorFirmSettings::Load(FIni->FileName));
+    FBackupPage->SetValues(zorBackupSettings::Load(FIni->FileName));
     FSupport->SetValues(FIni->RemoteSupport);
 
     if (QAbstractButton *r = FStyles->button(FIni->VIEW_STYLE_FORMS))
@@ -252,6 +263,8 @@ void TFormConfig::Retranslate()
     FTree->topLevelItem(0)->setText(0, strtxtConfigTree_001);
     FTree->topLevelItem(1)->setText(0, strtxtConfigTree_002);
     FTree->topLevelItem(FPages->indexOf(FMapPage))->setText(0, zorTr("TFormConfigMap.Node"));
+    FTree->topLevelItem(FPages->indexOf(FFirmPage))->setText(0, zorTr("TFormConfig.PageFirm"));
+    FTree->topLevelItem(FPages->indexOf(FBackupPage))->setText(0, zorTr("TFormConfigBackup.Node"));
     FTree->topLevelItem(FPages->indexOf(FSupport))->setText(0, zorTr("TFormConfig.NodeSupport"));
     FGroupTrees->setTitle(zorTr("TFormConfig.GroupTrees"));
     FLoadCustomers->setText(zorTr("TFormConfig.LoadCustomers"));
@@ -370,6 +383,18 @@ void TFormConfig::OkClick()
     if (!zorMapSettings::Save(FIni->FileName, FMapPage->Values())) {
         ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
         FTree->setCurrentItem(FTree->topLevelItem(FPages->indexOf(FMapPage)));
+        return;
+    }
+    // The FIRM section likewise.
+    if (!zorFirmSettings::Save(FIni->FileName, FFirmPage->Values())) {
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
+        FTree->setCurrentItem(FTree->topLevelItem(FPages->indexOf(FFirmPage)));
+        return;
+    }
+    // The BACKUP section likewise.
+    if (!zorBackupSettings::Save(FIni->FileName, FBackupPage->Values())) {
+        ShowErrorMessage(zorFormat(strtxtSettingsFile_003, QDir::toNativeSeparators(FIni->FileName)));
+        FTree->setCurrentItem(FTree->topLevelItem(FPages->indexOf(FBackupPage)));
         return;
     }
     if (o.LANGUAGE_IDX != TModuleDispacher::ActiveLanguage())

@@ -14,7 +14,9 @@ class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
 class TFrameConfigSupport;
+class TFrameConfigBackup;
 class TFrameConfigMap;
+class TFrameConfigFirm;
 class TIniManager;
 class TzorSpinEdit;
 
@@ -33,6 +35,8 @@ public:
     int CurrentPage() const;
     // The map page (its own file).
     TFrameConfigMap *PageMap() const { return FMapPage; }
+    TFrameConfigFirm *PageFirm() const { return FFirmPage; }
+    TFrameConfigBackup *PageBackup() const { return FBackupPage; }
 
     // Controls, for the program's tests and the automation of this window.
     TzorSpinEdit *EditDaysBack() const { return FDaysBack; }
@@ -93,4 +97,6 @@ private:
     QPushButton *FOk = nullptr;
     QPushButton *FCancel = nullptr;
     TFrameConfigMap *FMapPage = nullptr;
+    TFrameConfigFirm *FFirmPage = nullptr;
+    TFrameConfigBackup *FBackupPage = nullptr;
 };

@@ -57,12 +57,16 @@ TFormConfigDb::TFormConfigDb(TIniManager *ini, TModuleDataBase *database, const 
     FRemote->setObjectName(QStringLiteral("RadioRemote"));
     FHost = new QLineEdit(this);
     FAlias = new QLineEdit(this);
+    FUser = new QLineEdit(this);
     FHost->setObjectName(QStringLiteral("EditHost"));
     FAlias->setObjectName(QStringLiteral("EditAlias"));
+    FUser->setObjectName(QStringLiteral("EditUser"));
     FLabelHost = new QLabel(this);
     FLabelAlias = new QLabel(this);
+    FLabelUser = new QLabel(this);
     FLabelHost->setBuddy(FHost);
     FLabelAlias->setBuddy(FAlias);
+    FLabelUser->setBuddy(FUser);
     FTest = new QPushButton(this);
     FUpload = new QPushButton(this);
     FOk = new QPushButton(this);
@@ -83,6 +87,7 @@ TFormConfigDb::TFormConfigDb(TIniManager *ini, TModuleDataBase *database, const 
     auto *form = new QFormLayout;
     form->addRow(FLabelHost, FHost);
     form->addRow(FLabelAlias, FAlias);
+    form->addRow(FLabelUser, FUser);
     auto *tools = new QHBoxLayout;
     tools->addWidget(FTest);
     tools->addWidget(FUpload);
@@ -108,15 +113,17 @@ TFormConfigDb::TFormConfigDb(TIniManager *ini, TModuleDataBase *database, const 
     connect(FOk, &QPushButton::clicked, this, &TFormConfigDb::OkClick);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Enter: host -> alias -> the test button.
-    auto *input = TInputBehaviour::Install(this, {FHost, FAlias}, nullptr, FCancel);
-    input->SetNext(FAlias, FTest);
+    // Enter: host -> alias -> user -> the test button.
+    auto *input = TInputBehaviour::Install(this, {FHost, FAlias, FUser}, nullptr, FCancel);
+    input->SetNext(FUser, FTest);
 
     FHost->setText(FIni->IP_HOST);
     FAlias->setText(FIni->ALIAS);
+    FUser->setText(FIni->ServerUser());
     FParamsFile = FIni->DB_PARAMS_PATH;
     (FIni->DB_IS_LOCAL ? FLocal : FRemote)->setChecked(true);
     FHost->setEnabled(!FIni->DB_IS_LOCAL);
+    FUser->setEnabled(!FIni->DB_IS_LOCAL);
     Retranslate();
 }
 
@@ -124,6 +131,7 @@ void TFormConfigDb::ModeChanged()
 {
     const bool remote = FRemote->isChecked();
     FHost->setEnabled(remote);
+    FUser->setEnabled(remote);
     SafeSetFocus(remote ? FHost : FAlias);
 }
 
@@ -136,12 +144,13 @@ void TFormConfigDb::ShowConnectFailure(const QString &headline, const TConnectEr
     ShowErrorMessage(text, TModuleDataBase::CauseText(error));
 }
 
-int TFormConfigDb::RunTest(bool embedded, const QString &server, const QString &alias, const QString &password)
+int TFormConfigDb::RunTest(bool embedded, const QString &server, const QString &alias, const QString &password,
+                           const QString &user)
 {
     TzorProgressForcedScope progress(strtxtRefreshForm_001, true);
     if (embedded)
         return FDatabase->TestLocalConnection(FLocalDatabaseFile);
-    return FDatabase->TestRemoteConnection(server, alias, password);
+    return FDatabase->TestRemoteConnection(server, alias, password, user);
 }
 
 void TFormConfigDb::TestClick()
@@ -161,28 +170,39 @@ void TFormConfigDb::TestClick()
             alias = file.Database;
     }
     QString password = file.Password;
+    // The parameters file's user, else the one of the edit.
+    const QString typedUser = FUser->text().trimmed();
+    const QString user =
+        FDatabase->ServerUser(file.User.isEmpty() && file.Password.isEmpty() ? typedUser : file.User, file.Password);
+    // A password known for another user is no use for this one.
+    const bool otherUser = file.Password.isEmpty() && user != FIni->ServerUser();
+    if (otherUser && user == FTypedUser)
+        password = FTypedPassword;
     TServerPasswordAnswer typed;
     // A server needs a password; ask when none is known.
-    if (!embedded && FDatabase->ServerPassword(password).isEmpty()) {
-        typed = TFormServerPassword::Ask(this, QStringLiteral("SYSDBA"), server, false);
+    if (!embedded && (otherUser ? password : FDatabase->ServerPassword(password)).isEmpty()) {
+        typed = TFormServerPassword::Ask(this, user, server, false);
         if (!typed.Given)
             return;
         password = typed.Password;
     }
-    int result = RunTest(embedded, server, alias, password);
+    int result = RunTest(embedded, server, alias, password, user);
     // A refused password that the user can put right here (not the one of
     // the parameters file, which only a new file changes): ask again.
     while (FDatabase->LastError().Kind == TConnectFailure::Refused && (typed.Given || file.Password.isEmpty())) {
-        const TServerPasswordAnswer again = TFormServerPassword::Ask(this, QStringLiteral("SYSDBA"), server, true);
+        const TServerPasswordAnswer again = TFormServerPassword::Ask(this, user, server, true);
         if (!again.Given)
             break;
         typed = again;
         password = typed.Password;
-        result = RunTest(embedded, server, alias, password);
+        result = RunTest(embedded, server, alias, password, user);
     }
     if (result == TModuleDataBase::TestConnected && typed.Given) {
+        FTypedUser = user;
+        FTypedPassword = typed.Password;
         FDatabase->SetSessionServerPassword(typed.Password);
-        if (typed.Remember && !FIni->SaveServerPassword(typed.Password))
+        // The user and its password are kept together.
+        if (typed.Remember && (!FIni->SaveServerPassword(typed.Password) || (otherUser && !FIni->SaveServerUser(user))))
             ShowErrorMessage(strtxtMainConfig_005);
     }
     if (FDatabase->LastError().Kind == TConnectFailure::Cancelled)
@@ -239,8 +259,20 @@ void TFormConfigDb::OkClick()
 {
     const bool local = FLocal->isChecked();
     const QString host = local ? QStringLiteral("localhost") : FHost->text().trimmed();
-    if (FIni->SaveDatabaseSettings(local, host, FParamsFile, FAlias->text().trimmed()))
-        accept();
+    if (!FIni->SaveDatabaseSettings(local, host, FParamsFile, FAlias->text().trimmed()))
+        return;
+    const QString user = FUser->text().trimmed();
+    if (!local && !user.isEmpty() && user != FIni->ServerUser()) {
+        // The remembered password was another user's; a password typed
+        // here for this one goes on for this run.
+        const bool typedForIt = user == FTypedUser;
+        FDatabase->SetSessionServerPassword(typedForIt ? FTypedPassword : QString());
+        if (!FIni->SaveServerUser(user) || !FIni->SaveServerPassword(QString())) {
+            ShowErrorMessage(strtxtMainConfig_005);
+            return;
+        }
+    }
+    accept();
 }
 
 void TFormConfigDb::Retranslate()
@@ -251,6 +283,7 @@ void TFormConfigDb::Retranslate()
     FRemote->setText(zorTr("TFormConfigDb.Remote"));
     FLabelHost->setText(zorTr("TFormConfigDb.Host"));
     FLabelAlias->setText(zorTr("TFormConfigDb.Alias"));
+    FLabelUser->setText(zorTr("TFormConfigDb.User"));
     FTest->setText(zorTr("TFormConfigDb.Test"));
     FUpload->setText(zorTr("TFormConfigDb.Upload"));
     FOk->setText(zorTr("TFormConfigDb.Ok"));

@@ -22,6 +22,8 @@ public:
     QRadioButton *RadioRemote() const { return FRemote; }
     QLineEdit *EditHost() const { return FHost; }
     QLineEdit *EditAlias() const { return FAlias; }
+    // The server user the workstation connects as (remote mode).
+    QLineEdit *EditUser() const { return FUser; }
     QPushButton *ButtonTest() const { return FTest; }
     QPushButton *ButtonUpload() const { return FUpload; }
     QPushButton *ButtonOk() const { return FOk; }
@@ -49,7 +51,8 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    int RunTest(bool embedded, const QString &server, const QString &alias, const QString &password);
+    int RunTest(bool embedded, const QString &server, const QString &alias, const QString &password,
+                const QString &user);
     void ModeChanged();
     void Retranslate();
 
@@ -60,10 +63,15 @@ private:
     QLabel *FTitle = nullptr;
     QLabel *FLabelHost = nullptr;
     QLabel *FLabelAlias = nullptr;
+    QLabel *FLabelUser = nullptr;
     QRadioButton *FLocal = nullptr;
     QRadioButton *FRemote = nullptr;
     QLineEdit *FHost = nullptr;
     QLineEdit *FAlias = nullptr;
+    QLineEdit *FUser = nullptr;
+    // The user a password was typed for in this window, and that password.
+    QString FTypedUser;
+    QString FTypedPassword;
     QPushButton *FTest = nullptr;
     QPushButton *FUpload = nullptr;
     QPushButton *FOk = nullptr;

@@ -160,10 +160,11 @@ void TFormDictDetail::OkClick()
     }
     // A failed save keeps the window open with the entry as typed.
     if (saved.Status == TOutcomeStatus::DuplicateName
-        || (FKind.ExistsOnAnyFailure && saved.Status != TOutcomeStatus::ServerError)) {
+        || (FKind.ExistsOnAnyFailure && saved.Status != TOutcomeStatus::ServerError
+            && saved.Status != TOutcomeStatus::ConnectionLost)) {
         ShowInfoMessage(zorFormat(TextOf(FKind.NameExists), name));
         SafeSetFocus(FName);
         return;
     }
-    ShowErrorMessage(strtxt_SaveFailed);
+    ShowSaveFailure(saved.Status);
 }

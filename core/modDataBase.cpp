@@ -91,7 +91,7 @@ TRemoteParams TModuleDataBase::ReadParamsFile(const QString &path)
     QStringList lines;
     QTextStream in(&f);
     // A real parameters file is a few short lines; anything longer is not one.
-    while (!in.atEnd() && lines.size() < 4) {
+    while (!in.atEnd() && lines.size() < 5) {
         QString line = in.readLine(4096);
         lines.append(line);
     }
@@ -103,6 +103,7 @@ TRemoteParams TModuleDataBase::ReadParamsFile(const QString &path)
     p.Server = value(1);
     p.Database = value(2);
     p.Password = value(3);
+    p.User = value(4);
     return p;
 }
 
@@ -116,7 +117,7 @@ bool TModuleDataBase::WriteParamsFile(const QString &path, const TRemoteParams &
         return false;
     QTextStream out(&f);
     out << "Tremola DB\n";
-    for (const QString &v : {params.Server, params.Database, params.Password})
+    for (const QString &v : {params.Server, params.Database, params.Password, params.User})
         out << zorEncryptStr::EncryptStr(v, zorEncryptStr::KeyParamsFile) << '\n';
     out.flush();
     return f.error() == QFile::NoError;
@@ -133,13 +134,13 @@ TFbConnectParams TModuleDataBase::LocalParams(const QString &databaseFile) const
     return p;
 }
 
-TFbConnectParams TModuleDataBase::RemoteParams(const QString &server, const QString &database,
-                                               const QString &password) const
+TFbConnectParams TModuleDataBase::RemoteParams(const QString &server, const QString &database, const QString &password,
+                                               const QString &user) const
 {
     TFbConnectParams p;
     p.local = false;
     p.database = database;
-    p.user = QStringLiteral("SYSDBA");
+    p.user = ServerUser(user, password);
     p.password = ServerPassword(password);
     p.connectTimeoutSeconds = ConnectTimeoutSeconds();
     // "host/port" names a server on another port.
@@ -162,6 +163,15 @@ QString TModuleDataBase::ServerPassword(const QString &given) const
     if (!FSessionPassword.isEmpty())
         return FSessionPassword;
     return FIni ? FIni->ServerPassword() : QString();
+}
+
+QString TModuleDataBase::ServerUser(const QString &given, const QString &givenPassword) const
+{
+    if (!given.isEmpty())
+        return given;
+    if (!givenPassword.isEmpty() || !FIni)
+        return QStringLiteral("SYSDBA");
+    return FIni->ServerUser();
 }
 
 int TModuleDataBase::ConnectTimeoutSeconds() const
@@ -268,9 +278,10 @@ bool TModuleDataBase::ConnectLocal(const QString &databaseFile)
     return Connect(LocalParams(databaseFile)) == TestConnected;
 }
 
-bool TModuleDataBase::ConnectRemote(const QString &server, const QString &database, const QString &password)
+bool TModuleDataBase::ConnectRemote(const QString &server, const QString &database, const QString &password,
+                                    const QString &user)
 {
-    return TestRemoteConnection(server, database, password) == TestConnected;
+    return TestRemoteConnection(server, database, password, user) == TestConnected;
 }
 
 int TModuleDataBase::TestLocalConnection(const QString &databaseFile)
@@ -278,9 +289,10 @@ int TModuleDataBase::TestLocalConnection(const QString &databaseFile)
     return Connect(LocalParams(databaseFile));
 }
 
-int TModuleDataBase::TestRemoteConnection(const QString &server, const QString &database, const QString &password)
+int TModuleDataBase::TestRemoteConnection(const QString &server, const QString &database, const QString &password,
+                                          const QString &user)
 {
-    const int result = Connect(RemoteParams(server, database, password));
+    const int result = Connect(RemoteParams(server, database, password, user));
     // A password typed for this run that the server refused is asked for again.
     if (FLastError.Kind == TConnectFailure::Refused && password.isEmpty())
         FSessionPassword.clear();
@@ -334,7 +346,8 @@ TModuleDataBase::TLoginConnect TModuleDataBase::ConnectAtLogin(const QString &lo
                                     .arg(FIni->DB_PARAMS_PATH));
             return TLoginConnect::FailedRemote;
         }
-        return ConnectRemote(p.Server, p.Database, p.Password) ? TLoginConnect::Connected : TLoginConnect::FailedRemote;
+        return ConnectRemote(p.Server, p.Database, p.Password, p.User) ? TLoginConnect::Connected
+                                                                       : TLoginConnect::FailedRemote;
     }
     return ConnectLocal(localDatabaseFile) ? TLoginConnect::Connected : TLoginConnect::FailedLocal;
 }

@@ -14,11 +14,13 @@ class TFbError;
 class TIniManager;
 struct TFbConnectParams;
 
-// The server, database and password of a connection parameters file.
+// The server, database, password and server user of a connection
+// parameters file.
 struct TRemoteParams {
     QString Server;
     QString Database;
     QString Password;
+    QString User; // empty in files written before they named their user
 };
 
 // Why the latest connection attempt failed, as far as the user can act on it.
@@ -72,10 +74,12 @@ public:
     // attempt failed; the engine's text also goes to the program's log.
     bool ConnectLocal(const QString &databaseFile);
     // An empty password uses the session's server password, else the one
-    // of the settings (ServerPassword()).
-    bool ConnectRemote(const QString &server, const QString &database, const QString &password);
+    // of the settings (ServerPassword()); the user is chosen by ServerUser().
+    bool ConnectRemote(const QString &server, const QString &database, const QString &password,
+                       const QString &user = QString());
     int TestLocalConnection(const QString &databaseFile);
-    int TestRemoteConnection(const QString &server, const QString &database, const QString &password);
+    int TestRemoteConnection(const QString &server, const QString &database, const QString &password,
+                             const QString &user = QString());
     void CloseConnection();
 
     // Connects in the mode of the settings: the local database file, or the
@@ -97,6 +101,11 @@ public:
     // The server password: the one given (a parameters file's), else the
     // one typed in this session, else the settings' SERVER_PASSWORD.
     QString ServerPassword(const QString &given = QString()) const;
+    // The server user that goes with it: the one given (a parameters
+    // file's); SYSDBA for a password given without a user (a parameters
+    // file of the time when workstations connected as the administrator);
+    // else the settings' user.
+    QString ServerUser(const QString &given = QString(), const QString &givenPassword = QString()) const;
     // Typed by the user for this run only (never written anywhere).
     void SetSessionServerPassword(const QString &password) { FSessionPassword = password; }
     QString SessionServerPassword() const { return FSessionPassword; }
@@ -105,9 +114,9 @@ public:
     bool LoginNeedsServerPassword() const;
     int ConnectTimeoutSeconds() const;
 
-    // Reads a connection parameters file: lines 2, 3 and 4 hold the
-    // scrambled server, database and password; a missing line or file gives
-    // empty values.
+    // Reads a connection parameters file: lines 2, 3, 4 and 5 hold the
+    // scrambled server, database, password and server user; a missing line
+    // or file gives empty values.
     static TRemoteParams ReadParamsFile(const QString &path);
     // Writes one, for the database tool and tests.
     static bool WriteParamsFile(const QString &path, const TRemoteParams &params);
@@ -123,7 +132,8 @@ public:
 
     // Builds the parameters of a local or a remote connection.
     TFbConnectParams LocalParams(const QString &databaseFile) const;
-    TFbConnectParams RemoteParams(const QString &server, const QString &database, const QString &password) const;
+    TFbConnectParams RemoteParams(const QString &server, const QString &database, const QString &password,
+                                  const QString &user = QString()) const;
 
 private:
     int Connect(const TFbConnectParams &params);

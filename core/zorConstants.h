@@ -152,6 +152,13 @@ constexpr qint32 ToDo = 3;
 constexpr qint32 Finished = 4;
 } // namespace zorEventStatus
 
+// The verification due list: a scale due within SoonDays is urgent; the
+// yearly plan counts PlanMonths months from the current one.
+namespace zorRecall {
+constexpr int SoonDays = 14;
+constexpr int PlanMonths = 12;
+} // namespace zorRecall
+
 // Other system rows created with every database.
 namespace zorSystemRow {
 constexpr qint32 StandardCustomerType = 1;
@@ -164,3 +171,39 @@ constexpr bool IsSystem(qint32 id)
     return id <= LastId;
 }
 } // namespace zorSystemRow
+
+// Object types of the server's dependency catalogue (RDB$DEPENDENCIES), for
+// the rights granted to the program's procedures and triggers.
+namespace zorFbObjectType {
+constexpr int Relation = 0;
+constexpr int Trigger = 2;
+constexpr int Procedure = 5;
+constexpr int Exception = 7;
+constexpr int Sequence = 14;
+constexpr int Function = 15;
+constexpr int User = 8; // a grantee of RDB$USER_PRIVILEGES
+} // namespace zorFbObjectType
+
+// Backups: how many are kept and after how many days the program backs up a
+// local database when it closes (the settings' defaults and their ranges).
+namespace zorBackup {
+constexpr int DefaultKeepCount = 14;
+constexpr int MinKeepCount = 1;
+constexpr int MaxKeepCount = 999;
+constexpr int DefaultAutoAgeDays = 1;
+constexpr int MinAutoAgeDays = 1;
+constexpr int MaxAutoAgeDays = 365;
+// Tool exit codes: done; a fault found or the work refused; wrong use or no
+// connection.
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+} // namespace zorBackup
+
+// The change log of the server (ZMIANY_LOG.RODZAJ): what a workstation did
+// to a record; a listening workstation posts the matching message.
+namespace zorChangeKind {
+constexpr int Added = 1;
+constexpr int Changed = 2;
+constexpr int Deleted = 3;
+} // namespace zorChangeKind

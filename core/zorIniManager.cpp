@@ -22,6 +22,7 @@ void TIniManager::SetDefaults()
     CONNECT_TIMEOUT = DefaultConnectTimeout;
     MAX_FILE_SIZE_MB = DefaultMaxFileSizeMb;
     SERVER_PASSWORD.clear();
+    SERVER_USER.clear();
     const TIniOptions o;
     LOAD_CUSTOMERS = o.LOAD_CUSTOMERS;
     LOAD_PRODUCERS = o.LOAD_PRODUCERS;
@@ -185,6 +186,9 @@ TIniManager::TLoad TIniManager::LoadSettings()
     SERVER_PASSWORD = ini.HasKey(DATABASE, QStringLiteral("SERVER_PASSWORD"))
                           ? ini.ReadString(DATABASE, QStringLiteral("SERVER_PASSWORD"))
                           : QString();
+    SERVER_USER = ini.HasKey(DATABASE, QStringLiteral("SERVER_USER"))
+                      ? ini.ReadString(DATABASE, QStringLiteral("SERVER_USER")).trimmed()
+                      : QString();
     // Optional as well: without it (or with a value below 1) the default.
     CONNECT_TIMEOUT = ini.HasKey(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
                           ? ini.ReadInteger(DATABASE, QStringLiteral("CONNECT_TIMEOUT"))
@@ -320,6 +324,24 @@ bool TIniManager::SaveRemoteSupport(const TRemoteSupportSettings &settings)
         return false;
     }
     RemoteSupport = settings;
+    return true;
+}
+
+QString TIniManager::ServerUser() const
+{
+    return SERVER_USER.isEmpty() ? QStringLiteral("SYSDBA") : SERVER_USER;
+}
+
+bool TIniManager::SaveServerUser(const QString &user)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    TIniXml ini(FileName);
+    if (!ini.IsUsable() || !ini.WriteString(QStringLiteral("SERVER_USER"), user.trimmed(), DATABASE) || !ini.Save()) {
+        ini.Discard();
+        return false;
+    }
+    SERVER_USER = user.trimmed();
     return true;
 }
 

@@ -70,7 +70,12 @@ public:
     static TBarStyle BarStyleOf(int viewStyleCode);
     static TDockingStyle DockingStyleOf(int viewStyleCode);
 
-    // The server administrator's password (kept scrambled in the file).
+    // The server user this workstation connects as and its password (kept
+    // scrambled in the file). Settings that name no user are older ones,
+    // written when workstations connected as the server's administrator:
+    // SYSDBA.
+    QString ServerUser() const;
+    bool SaveServerUser(const QString &user);
     QString ServerPassword() const;
     bool SaveServerPassword(const QString &password);
 
@@ -112,6 +117,7 @@ public:
 
 private:
     QString SERVER_PASSWORD; // scrambled text as stored
+    QString SERVER_USER;     // empty: the file names none
     QStringList FRepaired;
     bool FStoredLoadUsers = true; // LOAD_USERS as the file holds it
     bool FUsersOffForSession = false;

@@ -13,6 +13,8 @@ TOutcome TOutcome::ServerFailure()
         o.Status = TOutcomeStatus::InUse;
     else if (error.Message().contains(MissingRowException))
         o.Status = TOutcomeStatus::NotFound;
+    else if (error.IsConnectionLost())
+        o.Status = TOutcomeStatus::ConnectionLost;
     else
         o.Status = TOutcomeStatus::ServerError;
     o.ErrorText = error.Message();

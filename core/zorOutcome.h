@@ -24,23 +24,26 @@ enum class TOutcomeStatus {
     HasScales,          // refused: the party still has scales
     InUse,              // refused: other records refer to it
     NotFound,           // no record of that id (deleted meanwhile)
+    ChangedMeanwhile,   // another workstation saved the record since it was loaded
     Refused,            // the server refused the values (blank name, system row)
     FileUnreadable,     // the file to store cannot be read
     FileTooLarge,       // the file to store is over the size limit
+    ConnectionLost,     // the link to the server broke: rolled back, or its answer lost
     ServerError,        // the call failed; ErrorText holds the server's words
 };
 
 struct TOutcome {
     TOutcomeStatus Status = TOutcomeStatus::ServerError;
-    qint32 Id = 0;         // the record's id; the new one after an add
-    qint32 ExistingId = 0; // for a duplicate: the record that has it, when known
-    QString ErrorText;     // the server's text, for ServerError
+    qint32 Id = 0;          // the record's id; the new one after an add
+    qint32 ExistingId = 0;  // for a duplicate: the record that has it, when known
+    QString ErrorText;      // the server's text, for ServerError
+    qint32 ChangeCount = 0; // after a save of an existing record: its change counter now
 
     bool Ok() const { return Status == TOutcomeStatus::Ok; }
     explicit operator bool() const { return Ok(); }
 
-    static TOutcome Success(qint32 id = 0) { return {TOutcomeStatus::Ok, id, 0, {}}; }
-    static TOutcome Failed(TOutcomeStatus status, qint32 existingId = 0) { return {status, 0, existingId, {}}; }
+    static TOutcome Success(qint32 id = 0) { return {TOutcomeStatus::Ok, id, 0, {}, 0}; }
+    static TOutcome Failed(TOutcomeStatus status, qint32 existingId = 0) { return {status, 0, existingId, {}, 0}; }
     // A call that failed: the text of the latest failed FbRun.
     static TOutcome ServerFailure();
     // The usual answer of an add-or-change procedure: the id above 0,

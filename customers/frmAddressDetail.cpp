@@ -146,9 +146,27 @@ TFormAddressDetail::TFormAddressDetail(TCustomerManager *manager, TCustomer *cus
     input->SetNext(FPost, FCityButton);
     input->SetNext(FCity, FCityButton);
 
+    ShowAddress(address);
+    TLocationManager *locations = FManager->LocationManager;
+    // A head office or installation address keeps its type.
+    if (FFixedType) {
+        FType->setEnabled(false);
+        FAkcTypeChoose->setEnabled(false);
+    }
+    if (!locations)
+        FAkcCityChoose->setEnabled(false);
+    Retranslate();
+    adjustSize();
+}
+
+TFormAddressDetail::~TFormAddressDetail() = default;
+
+void TFormAddressDetail::ShowAddress(const TAddressCust *address)
+{
     TLocationManager *locations = FManager->LocationManager;
     if (address) {
         FId = address->Id;
+        FChangeCount = address->ChangeCount;
         FTypeName = address->AddressTypeName;
         FFixedType = zorAddressType::IsFixed(address->AddressTypeId);
         FStreet->setText(address->Street);
@@ -165,18 +183,25 @@ TFormAddressDetail::TFormAddressDetail(TCustomerManager *manager, TCustomer *cus
         FillTypes(false, -1);
         zorCustomerCombos::FillContactCombo(*FCustomer, FContact, -1);
     }
-    // A head office or installation address keeps its type.
-    if (FFixedType) {
-        FType->setEnabled(false);
-        FAkcTypeChoose->setEnabled(false);
-    }
-    if (!locations)
-        FAkcCityChoose->setEnabled(false);
-    Retranslate();
-    adjustSize();
 }
 
-TFormAddressDetail::~TFormAddressDetail() = default;
+void TFormAddressDetail::Reload()
+{
+    // Read into a party of its own: the party window's lists stay as its
+    // rows show them until the notification makes it read them anew.
+    TCustomer fresh(FCustomer->Id, FManager->Module());
+    fresh.LoadAddresses();
+    zorPostMessage(FReceiver, WM_RECORD_CHANGED, enAddress, FId);
+    for (const TAddressCust &a : std::as_const(fresh.Addresses))
+        if (a.Id == FId) {
+            ShowAddress(&a);
+            Retranslate();
+            SafeSetFocus(FStreet);
+            return;
+        }
+    // Gone or unreadable: keep what was typed, say so.
+    ShowErrorMessage(strtxt_LoadFailed);
+}
 
 void TFormAddressDetail::FillTypes(bool includeSystem, qint32 selectId)
 {
@@ -259,14 +284,21 @@ void TFormAddressDetail::OkClick()
     if (FCityId <= 0 && !Refuse(strtxtCustomerAddress_004, FCityButton))
         return;
     const qint32 contactId = FCustomer->ContactIdAt(FContact->currentIndex());
-    const TOutcome saved =
-        FCustomer->SaveAddress(FId, typeId, FCityId, contactId, FStreet->text().trimmed(), FPost->text().trimmed());
+    const TOutcome saved = FCustomer->SaveAddress(FId, typeId, FCityId, contactId, FStreet->text().trimmed(),
+                                                  FPost->text().trimmed(), FChangeCount);
     if (saved.Ok()) {
+        FChangeCount = saved.ChangeCount;
         if (FId > 0)
             zorPostMessage(FReceiver, WM_RECORD_CHANGED, enAddress, FId);
         accept();
         return;
     }
+    if (saved.Status == TOutcomeStatus::ChangedMeanwhile) {
+        // Another workstation saved the address since it was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
+    }
     // Nothing was saved: say so and keep what was typed.
-    ShowErrorMessage(strtxt_SaveFailed);
+    ShowSaveFailure(saved.Status);
 }

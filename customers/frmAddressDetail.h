@@ -8,7 +8,8 @@
 // Saving a changed address posts WM_RECORD_CHANGED (address) to the
 // receiver; a new address is announced by nothing: the opener reloads the
 // party's addresses and selects the party's LastAddressId. A refused or
-// failed save says so and keeps the values entered.
+// failed save says so and keeps the values entered; a save refused because
+// another workstation saved the address meanwhile offers to read it again.
 
 #include <QDialog>
 #include <QList>
@@ -22,6 +23,7 @@ class QPushButton;
 class QToolButton;
 class TCustomer;
 class TCustomerManager;
+struct TAddressCust;
 
 class TFormAddressDetail : public QDialog {
     Q_OBJECT
@@ -70,6 +72,11 @@ protected:
 
 private:
     void Retranslate();
+    // Puts the address (null: a new one) into the fields.
+    void ShowAddress(const TAddressCust *address);
+    // Reads the party's addresses again after a save refused for a change
+    // made meanwhile, and shows the address.
+    void Reload();
     void FillTypes(bool includeSystem, qint32 selectId);
     qint32 SelectedTypeId() const;
     bool Refuse(const QString &text, QWidget *field);
@@ -78,7 +85,8 @@ private:
     TCustomer *FCustomer;
     QPointer<QObject> FReceiver;
     qint32 FId = 0;
-    QString FTypeName; // of the edited address, for the title
+    qint32 FChangeCount = 0; // of the edited address, as loaded
+    QString FTypeName;       // of the edited address, for the title
     bool FFixedType = false;
     qint32 FCityId = 0;
     QList<qint32> FTypeIds; // the ids behind the type combo's items

@@ -139,8 +139,18 @@ TFormContactDetail::TFormContactDetail(TCustomerManager *manager, TCustomer *cus
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
     TInputBehaviour::Install(this, {FFirstName, FLastName, FPosition, FPhone1, FPhone2, FEmail, FNote}, FOk, FCancel);
 
+    ShowContact(contact);
+    Retranslate();
+    adjustSize();
+}
+
+TFormContactDetail::~TFormContactDetail() = default;
+
+void TFormContactDetail::ShowContact(const TContactCust *contact)
+{
     if (contact) {
         FId = contact->Id;
+        FChangeCount = contact->ChangeCount;
         FDisplayName = contact->DisplayName();
         FFirstName->setText(contact->FirstName);
         FLastName->setText(contact->Surname);
@@ -152,11 +162,25 @@ TFormContactDetail::TFormContactDetail(TCustomerManager *manager, TCustomer *cus
     } else {
         FillPositions(-1);
     }
-    Retranslate();
-    adjustSize();
 }
 
-TFormContactDetail::~TFormContactDetail() = default;
+void TFormContactDetail::Reload()
+{
+    // Read into a party of its own: the party window's lists stay as its
+    // rows show them until the notification makes it read them anew.
+    TCustomer fresh(FCustomer->Id, FManager->Module());
+    fresh.LoadContacts();
+    zorPostMessage(FReceiver, WM_RECORD_CHANGED, enContact, FId);
+    for (const TContactCust &c : std::as_const(fresh.Contacts))
+        if (c.Id == FId) {
+            ShowContact(&c);
+            Retranslate();
+            SafeSetFocus(FFirstName);
+            return;
+        }
+    // Gone or unreadable: keep what was typed, say so.
+    ShowErrorMessage(strtxt_LoadFailed);
+}
 
 void TFormContactDetail::FillPositions(qint32 selectId)
 {
@@ -235,10 +259,12 @@ void TFormContactDetail::OkClick()
     if (positionId <= 0)
         return;
 
-    const TOutcome saved = FCustomer->SaveContact(FId, positionId, firstName, surname, FPhone1->text().trimmed(),
-                                                  FPhone2->text().trimmed(), FEmail->text().trimmed(), note);
+    const TOutcome saved =
+        FCustomer->SaveContact(FId, positionId, firstName, surname, FPhone1->text().trimmed(),
+                               FPhone2->text().trimmed(), FEmail->text().trimmed(), note, FChangeCount);
     switch (saved.Status) {
     case TOutcomeStatus::Ok:
+        FChangeCount = saved.ChangeCount;
         zorPostMessage(FReceiver, FId > 0 ? WM_RECORD_CHANGED : WM_RECORD_ADDED, enContact, saved.Id);
         accept();
         return;
@@ -246,9 +272,14 @@ void TFormContactDetail::OkClick()
         ShowInfoMessage(zorFormat(strtxtCustomerContact_001, surname, firstName));
         SafeSetFocus(FFirstName);
         return;
+    case TOutcomeStatus::ChangedMeanwhile:
+        // Another workstation saved the contact since it was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
     default:
         // Nothing was saved: say so and keep what was typed.
-        ShowErrorMessage(strtxt_SaveFailed);
+        ShowSaveFailure(saved.Status);
         return;
     }
 }

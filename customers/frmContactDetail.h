@@ -3,7 +3,8 @@
 // Modal, one at a time. Saving posts WM_RECORD_ADDED or WM_RECORD_CHANGED
 // (contact) to the receiver and closes; a person whose names the party
 // already has is refused with the names (surname first); a failed save
-// says so and keeps the values entered.
+// says so and keeps the values entered; a save refused because another
+// workstation saved the contact meanwhile offers to read it again.
 
 #include <QDialog>
 #include <QList>
@@ -18,6 +19,7 @@ class QPushButton;
 class QToolButton;
 class TCustomer;
 class TCustomerManager;
+struct TContactCust;
 
 class TFormContactDetail : public QDialog {
     Q_OBJECT
@@ -66,6 +68,11 @@ protected:
 
 private:
     void Retranslate();
+    // Puts the contact (null: a new one) into the fields.
+    void ShowContact(const TContactCust *contact);
+    // Reads the party's contacts again after a save refused for a change
+    // made meanwhile, and shows the contact.
+    void Reload();
     void FillPositions(qint32 selectId);
     qint32 SelectedPositionId() const;
     bool Refuse(const QString &text, QWidget *field);
@@ -74,6 +81,7 @@ private:
     TCustomer *FCustomer;
     QPointer<QObject> FReceiver;
     qint32 FId = 0;
+    qint32 FChangeCount = 0;    // of the edited contact, as loaded
     QString FDisplayName;       // of the edited contact, for the title
     QList<qint32> FPositionIds; // the ids behind the position combo's items
 

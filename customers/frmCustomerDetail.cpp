@@ -222,6 +222,35 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, TChanceManag
     TInputBehaviour *input = TInputBehaviour::Install(this, fields, FOk, FCancel);
     input->SetNext(FPost, FCityButton);
 
+    ShowRecord();
+    TLocationManager *locations = FManager->LocationManager;
+    if (!locations)
+        FAkcCityChoose->setEnabled(false);
+
+    // Nothing the user may not save can be changed either.
+    if (FReadOnly || FRefuse || FLoadFailed) {
+        FAkcOk->setEnabled(false);
+        FOk->hide();
+        FAkcTypeChoose->setEnabled(false);
+        FAkcCityChoose->setEnabled(false);
+        FType->setEnabled(false);
+        if (FChances) {
+            FAkcSourceChoose->setEnabled(false);
+            FSource->setEnabled(false);
+            FChance->setReadOnly(true);
+        }
+        for (QLineEdit *e : {FName, FNip, FRegon, FPhone, FFax, FWww, FEmail, FStreet, FPost})
+            e->setReadOnly(true);
+        FNote->setReadOnly(true);
+    }
+    Retranslate();
+    adjustSize();
+}
+
+TFormCustomerDetail::~TFormCustomerDetail() = default;
+
+void TFormCustomerDetail::ShowRecord()
+{
     TLocationManager *locations = FManager->LocationManager;
     if (FCustomer) {
         const TCustomer &c = *FCustomer;
@@ -249,30 +278,7 @@ TFormCustomerDetail::TFormCustomerDetail(TCustomerManager *manager, TChanceManag
         FillSources(chance ? chance->SourceId : -1);
         FChance->setValue(chance ? chance->ChancePercent : 0);
     }
-    if (!locations)
-        FAkcCityChoose->setEnabled(false);
-
-    // Nothing the user may not save can be changed either.
-    if (FReadOnly || FRefuse || FLoadFailed) {
-        FAkcOk->setEnabled(false);
-        FOk->hide();
-        FAkcTypeChoose->setEnabled(false);
-        FAkcCityChoose->setEnabled(false);
-        FType->setEnabled(false);
-        if (FChances) {
-            FAkcSourceChoose->setEnabled(false);
-            FSource->setEnabled(false);
-            FChance->setReadOnly(true);
-        }
-        for (QLineEdit *e : {FName, FNip, FRegon, FPhone, FFax, FWww, FEmail, FStreet, FPost})
-            e->setReadOnly(true);
-        FNote->setReadOnly(true);
-    }
-    Retranslate();
-    adjustSize();
 }
-
-TFormCustomerDetail::~TFormCustomerDetail() = default;
 
 void TFormCustomerDetail::FillTypes(qint32 selectId)
 {
@@ -425,6 +431,7 @@ void TFormCustomerDetail::OkClick()
     // Producers, and customers while no type exists, carry the standard type.
     r.CustTypeId = !FProducer && !FTypeIds.isEmpty() ? SelectedTypeId() : zorSystemRow::StandardCustomerType;
     r.AuthorId = FUserId;
+    r.ChangeCount = FCustomer ? FCustomer->ChangeCount : 0;
     Save(r);
 }
 
@@ -448,6 +455,8 @@ void TFormCustomerDetail::Save(const TPartyRecord &r)
     const QString name = r.Name;
     switch (saved.Status) {
     case TOutcomeStatus::Ok:
+        if (FCustomer)
+            FCustomer->ChangeCount = saved.ChangeCount;
         zorPostMessage(FReceiver, FId > 0 ? WM_RECORD_CHANGED : WM_RECORD_ADDED,
                        FChances ? int(enChance) : FManager->EntityCode(), FId > 0 ? FId : newId);
         accept();
@@ -460,9 +469,26 @@ void TFormCustomerDetail::Save(const TPartyRecord &r)
         ShowInfoMessage(FProducer ? strtxtCustomerDetail_034 : strtxtCustomerDetail_033);
         SafeSetFocus(FNip);
         return;
+    case TOutcomeStatus::ChangedMeanwhile:
+        // Another workstation saved the party since it was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
     default:
         // Nothing was saved: say so and keep what was typed.
-        ShowErrorMessage(strtxt_SaveFailed);
+        ShowSaveFailure(saved.Status);
         return;
     }
+}
+
+void TFormCustomerDetail::Reload()
+{
+    if (!FCustomer->Load()) {
+        // Gone or unreadable: keep what was typed, say why.
+        ShowErrorMessage(strtxt_LoadFailed);
+        return;
+    }
+    ShowRecord();
+    Retranslate();
+    SafeSetFocus(FName);
 }

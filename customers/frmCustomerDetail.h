@@ -8,7 +8,9 @@
 // limited-access user who opens a party outside his configuration is told
 // so and the window closes itself. Saving posts WM_RECORD_ADDED or
 // WM_RECORD_CHANGED (customer or producer) to the receiver and closes; a
-// refused or failed save says why and keeps the values entered.
+// refused or failed save says why and keeps the values entered; a save
+// refused because another workstation saved the party meanwhile offers to
+// read it again.
 
 #include <QDialog>
 #include <QList>
@@ -105,6 +107,11 @@ protected:
 
 private:
     void Retranslate();
+    // Puts the loaded party (or the empty one to add) into the fields.
+    void ShowRecord();
+    // Reads the party again after a save refused for a change made
+    // meanwhile, and shows it.
+    void Reload();
     void FillTypes(qint32 selectId);
     void FillSources(qint32 selectId);
     void Save(const TPartyRecord &r);

@@ -5,6 +5,7 @@
 #include "fbRun.h"
 #include "fbTransaction.h"
 #include "modCustomerGridList.h"
+#include "zorChangeCheck.h"
 
 namespace {
 const QString SqlChances = QStringLiteral(
@@ -71,6 +72,8 @@ TOutcome TChanceManager::SaveChance(qint32 userId, const TChanceRecord &chance)
 {
     TFbTransaction &tr = FModule->TransChanceManager();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(tr, enChance, chance.Id, chance.ChangeCount))
+            return *refused;
         TFbQuery q(tr, QStringLiteral(
                            "EXECUTE PROCEDURE SZANSA_DODAJ(:ULICA, :ID_UZYTKOWNIK, :ID_TYP_KLIENT, :POCZTA, "
                            ":ID_MIASTO, :ID_ADRES, :ID, :TELEFON, :FAX, :EMAIL, :SZANSA, :ID_ZRODLO_POZYSKANIA, :WWW, "
@@ -97,7 +100,7 @@ TOutcome TChanceManager::SaveChance(qint32 userId, const TChanceRecord &chance)
         const qint32 existing = q.FieldByName("ID_ISTNIEJACE").AsInt();
         if (result == DuplicateNipResult)
             return TOutcome::Failed(TOutcomeStatus::DuplicateNip, existing);
-        TOutcome saved = TOutcome::FromSaveResult(result);
+        TOutcome saved = result > 0 ? zorChangeCheck::Saved(tr, enChance, result) : TOutcome::FromSaveResult(result);
         if (saved.Status == TOutcomeStatus::DuplicateName)
             saved.ExistingId = existing;
         // An id that names no chance (any more) changed nothing.

@@ -4,6 +4,7 @@
 #include "fbRun.h"
 #include "fbTransaction.h"
 #include "modCustomerManager.h"
+#include "zorChangeCheck.h"
 
 #include <algorithm>
 
@@ -47,6 +48,20 @@ QString TContactCust::HintText() const
     return DisplayName() + QStringLiteral("\n\r") + Phone1;
 }
 
+namespace {
+
+// The entity code of a party type (zorChangeCheck.h).
+int PartyEntity(qint32 partyType)
+{
+    switch (partyType) {
+    case zorPartyType::Producer: return enProducer;
+    case zorPartyType::Chance: return enChance;
+    default: return enCustomer;
+    }
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------
 // TCustomer: loading
 
@@ -74,6 +89,7 @@ void TCustomer::ReadPartyFields(TFbQuery &q)
     CityName = q.FieldByName("MIASTO").AsString();
     Street = q.FieldByName("ULICA").AsString();
     Post = q.FieldByName("POCZTA").AsString();
+    ChangeCount = q.FieldByName("ZMIANA").AsInt();
 }
 
 bool TCustomer::Load()
@@ -136,8 +152,8 @@ bool TCustomer::LoadAddresses()
     const bool ok = FbRunVoid(tr, [&] {
         TFbQuery q(tr,
                    QStringLiteral("SELECT ID, ID_ADRES, ID_MIASTO, ID_TYP, ULICA, POCZTA, TYP, MIASTO, ID_REGION, "
-                                  "REGION, ID_KRAJ, KRAJ, ID_KONTAKT, KONTAKT_IMIE, KONTAKT_NAZWISKO, KONTAKT_TEL_1 "
-                                  "FROM ADR_POBIERZ_BY_ID_KLIENT(:ID_KLIENT)"));
+                                  "REGION, ID_KRAJ, KRAJ, ID_KONTAKT, KONTAKT_IMIE, KONTAKT_NAZWISKO, KONTAKT_TEL_1, "
+                                  "ZMIANA FROM ADR_POBIERZ_BY_ID_KLIENT(:ID_KLIENT)"));
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Open();
         while (q.Next()) {
@@ -157,6 +173,7 @@ bool TCustomer::LoadAddresses()
             a.ContactFirstName = q.FieldByName("KONTAKT_IMIE").AsString();
             a.ContactSurname = q.FieldByName("KONTAKT_NAZWISKO").AsString();
             a.ContactPhone1 = q.FieldByName("KONTAKT_TEL_1").AsString();
+            a.ChangeCount = q.FieldByName("ZMIANA").AsInt();
             Addresses.append(a);
         }
     });
@@ -170,7 +187,7 @@ bool TCustomer::LoadContacts()
     TFbTransaction &tr = FModule->TransCustomer();
     return FbRunVoid(tr, [&] {
         TFbQuery q(tr, QStringLiteral("SELECT ID, ID_KONTAKT, IMIE, NAZWISKO, ID_STANOWISKO, TELEFON_1, "
-                                      "TELEFON_2, EMAIL, NOTATKA, STANOWISKO "
+                                      "TELEFON_2, EMAIL, NOTATKA, STANOWISKO, ZMIANA "
                                       "FROM KONT_POBIERZ_BY_ID_KLIENT(:ID_KLIENT)"));
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Open();
@@ -185,6 +202,7 @@ bool TCustomer::LoadContacts()
             c.Email = q.FieldByName("EMAIL").AsString();
             c.Note = q.FieldByName("NOTATKA").AsString();
             c.PositionName = q.FieldByName("STANOWISKO").AsString();
+            c.ChangeCount = q.FieldByName("ZMIANA").AsInt();
             Contacts.append(c);
         }
     });
@@ -277,10 +295,12 @@ bool TCustomer::LoadScales()
 // TCustomer: changes
 
 TOutcome TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
-                                const QString &post)
+                                const QString &post, qint32 changeCount)
 {
     TFbTransaction &tr = FModule->TransCustomer();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(tr, enAddress, id, changeCount))
+            return *refused;
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KL_PROD_DODAJ_ADRES(:ID, :ID_KONTAKT, :POCZTA, "
                                       ":ULICA, :ID_MIASTO, :ID_TYP_ADRES, :ID_KLIENT)"));
         q.ParamByName("ID").SetInt(id);
@@ -292,7 +312,7 @@ TOutcome TCustomer::SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, 
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Execute();
         const qint32 result = q.FieldByName("NEW_ID").AsInt();
-        return result > 0 ? TOutcome::Success(result) : TOutcome::Failed(TOutcomeStatus::Refused);
+        return result > 0 ? zorChangeCheck::Saved(tr, enAddress, result) : TOutcome::Failed(TOutcomeStatus::Refused);
     });
     LastAddressId = o.Id;
     return o;
@@ -310,10 +330,13 @@ bool TCustomer::DeleteAddress(qint32 addressId)
 }
 
 TOutcome TCustomer::SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
-                                const QString &phone1, const QString &phone2, const QString &email, const QString &note)
+                                const QString &phone1, const QString &phone2, const QString &email, const QString &note,
+                                qint32 changeCount)
 {
     TFbTransaction &tr = FModule->TransCustomer();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(tr, enContact, id, changeCount))
+            return *refused;
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KL_PROD_DODAJ_KONTAKT(:ID_KLIENT, :EMAIL, :NOTATKA, "
                                       ":TEL_2, :TEL_1, :NAZWISKO, :IMIE, :ID_STANOWISKO, :ID)"));
         q.ParamByName("ID_KLIENT").SetInt(Id);
@@ -332,7 +355,7 @@ TOutcome TCustomer::SaveContact(qint32 id, qint32 positionId, const QString &fir
         const bool named = !firstName.trimmed().isEmpty() && !surname.trimmed().isEmpty();
         if (result == 0 && id > 0 && named)
             return TOutcome::Failed(TOutcomeStatus::NotFound);
-        return TOutcome::FromSaveResult(result);
+        return result > 0 ? zorChangeCheck::Saved(tr, enContact, result) : TOutcome::FromSaveResult(result);
     });
     LastContactId = o.Id;
     return o;
@@ -353,14 +376,17 @@ bool TCustomer::ChangeAuthor(qint32 newAuthorId, const QString &firstName, const
 {
     TFbTransaction &tr = FModule->TransCustomer();
     QDateTime when;
+    qint32 counter = 0;
     const bool ok = FbRunVoid(tr, [&] {
         TFbQuery q(tr, QStringLiteral("EXECUTE PROCEDURE KL_PROD_ZMIEN_AUTORA(:ID_NOWY_AUTOR, :ID_KLIENT)"));
         q.ParamByName("ID_NOWY_AUTOR").SetInt(newAuthorId);
         q.ParamByName("ID_KLIENT").SetInt(Id);
         q.Execute();
         when = q.FieldByName("DATA_NOW").AsDateTime();
+        counter = zorChangeCheck::Current(tr, PartyEntity(PartyType), Id);
     });
     if (ok) {
+        ChangeCount = counter;
         AuthorDate = when;
         AuthorId = newAuthorId;
         AuthorFirstName = firstName;

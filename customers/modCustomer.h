@@ -33,6 +33,7 @@ struct TPartyRecord {
     qint32 MainAddressId = 0;
     qint32 CustTypeId = 0;
     qint32 AuthorId = 0;
+    qint32 ChangeCount = 0; // the party's change counter as loaded
 };
 
 struct TAddressCust {
@@ -51,6 +52,7 @@ struct TAddressCust {
     QString ContactSurname;
     QString ContactPhone1;
     qint32 ContactId = 0; // 0: no contact person
+    qint32 ChangeCount = 0;
 
     // First name and surname joined by one blank.
     QString ContactName() const;
@@ -74,6 +76,7 @@ struct TContactCust {
     QString Email;
     QString Note;
     QString PositionName;
+    qint32 ChangeCount = 0;
 
     // Surname and first name joined by one blank.
     QString DisplayName() const;
@@ -133,6 +136,9 @@ public:
     qint32 CustTypeId = 0;
     qint32 IconIndex = 0;
     QString CustTypeName;
+    // The change counter the party was loaded with; a save hands it in
+    // and gets the new one back (zorChangeCheck.h).
+    qint32 ChangeCount = 0;
     QList<TAddressCust> Addresses;
     QList<TContactCust> Contacts;
     QList<TEventSimple> Events;
@@ -155,14 +161,19 @@ public:
     // Ok with the address id (also LastAddressId, 0 after a failure);
     // Refused for a fixed address type given to another address, a contact
     // person of another party or an address that is no longer the party's.
+    // An existing address is saved only while its change counter is still
+    // changeCount (the one loaded with it): ChangedMeanwhile when another
+    // save came between, NotFound when it was deleted; Ok carries the new
+    // counter. The same holds for contacts.
     TOutcome SaveAddress(qint32 id, qint32 addressTypeId, qint32 cityId, qint32 contactId, const QString &street,
-                         const QString &post);
+                         const QString &post, qint32 changeCount = 0);
     bool DeleteAddress(qint32 addressId);
     // Ok with the contact id (also LastContactId, 0 after a failure);
     // DuplicateName for a person of the same names in this party, NotFound
     // for an edited contact that is gone, Refused for blank names.
     TOutcome SaveContact(qint32 id, qint32 positionId, const QString &firstName, const QString &surname,
-                         const QString &phone1, const QString &phone2, const QString &email, const QString &note);
+                         const QString &phone1, const QString &phone2, const QString &email, const QString &note,
+                         qint32 changeCount = 0);
     bool DeleteContact(qint32 contactId);
     bool ChangeAuthor(qint32 newAuthorId, const QString &firstName, const QString &surname);
     bool OwnsScale(qint32 scaleId);

@@ -5,6 +5,7 @@
 #include "fbTransaction.h"
 #include "modCustomerGridList.h"
 #include "modCustomerTree.h"
+#include "zorChangeCheck.h"
 
 #include <QItemSelectionModel>
 
@@ -138,6 +139,8 @@ TOutcome TCustomerManager::SaveCustomer(qint32 userId, const TPartyRecord &party
 {
     TFbTransaction &tr = FModule->TransCustManager();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(tr, EntityCode(), party.Id, party.ChangeCount))
+            return *refused;
         TFbQuery q(tr,
                    QStringLiteral("EXECUTE PROCEDURE KL_PROD_DODAJ(:ULICA, :ID_AUTOR, :ID_UZYTKOWNIK, :ID_TYP_KLIENT, "
                                   ":POCZTA, :ID_MIASTO, :ID_ADRES, :ID, :TELEFON, :FAX, :EMAIL, :TYP, :WWW, :REGON, "
@@ -161,7 +164,9 @@ TOutcome TCustomerManager::SaveCustomer(qint32 userId, const TPartyRecord &party
         q.ParamByName("NAZWA").SetString(party.Name);
         q.Execute();
         const qint32 result = q.FieldByName("NEW_ID").AsInt();
-        return result == -2 ? TOutcome::Failed(TOutcomeStatus::DuplicateNip) : TOutcome::FromSaveResult(result);
+        if (result == -2)
+            return TOutcome::Failed(TOutcomeStatus::DuplicateNip);
+        return result > 0 ? zorChangeCheck::Saved(tr, EntityCode(), result) : TOutcome::FromSaveResult(result);
     });
     LastCustomerId = o.Id;
     return o;

@@ -108,6 +108,10 @@ public:
     // Single rows after a change, read on TransCustManager. A failed read
     // leaves the tree as it was.
     void AddCustomerNode(qint32 id);
+    // Whether a party belongs in the tree as last loaded: always, unless it
+    // was limited to the user's parties and this one is not linked to him
+    // (a party another workstation added). False when the read fails.
+    bool TreeShowsParty(qint32 id);
     void RefreshCustomerNode(qint32 id);
     void AddScaleNode(qint32 scaleId);
     void AddScaleTypeNode(qint32 typeId);
@@ -204,6 +208,8 @@ private:
     std::unique_ptr<TCustomerTreeModel> FTree;
     bool FTreeLoaded = false;
     bool FTreeLoading = false;
+    bool FTreeByConfig = false; // the tree holds only FTreeUserId's parties
+    qint32 FTreeUserId = 0;
     std::unique_ptr<TCustomerGridList> FAddressTypeList;
     std::unique_ptr<TCustomerGridList> FCustTypeList;
     std::unique_ptr<TCustomerGridList> FPositionList;

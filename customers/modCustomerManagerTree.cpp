@@ -35,6 +35,8 @@ bool TCustomerManager::RefreshTree(qint32 userId, int userType)
     if (FTreeLoading)
         return false;
     FTreeLoaded = true;
+    FTreeByConfig = ByConfiguration(userType);
+    FTreeUserId = userId;
     // The rows are read beside the tree shown now and take its place at the
     // end, so that the view never sees a half-built tree while the window
     // is painted during the read.
@@ -87,6 +89,14 @@ void TCustomerManager::AddCustomerNode(qint32 id)
     const std::optional<TCustomerTree> party = ReadTreeParty(id);
     if (party && party->PartyType == PartyType())
         FTree->AddParty(*party);
+}
+
+bool TCustomerManager::TreeShowsParty(qint32 id)
+{
+    if (!FTreeByConfig)
+        return true;
+    TFbTransaction &tr = FModule->TransCustManager();
+    return FbRun(tr, false, [&] { return rows::IsPartyLinked(tr, id, FTreeUserId); });
 }
 
 void TCustomerManager::RefreshCustomerNode(qint32 id)

@@ -103,6 +103,15 @@ std::optional<TCustomerTree> ReadParty(TFbTransaction &tr, qint32 id)
     return p;
 }
 
+bool IsPartyLinked(TFbTransaction &tr, qint32 partyId, qint32 userId)
+{
+    TFbQuery q(tr, QStringLiteral("SELECT WIDOCZNY FROM KL_PROD_WIDOCZNY_DLA_UZYTK(:ID_KLIENT, :ID_UZYTKOWNIK)"));
+    q.ParamByName("ID_KLIENT").SetInt(partyId);
+    q.ParamByName("ID_UZYTKOWNIK").SetInt(userId);
+    q.Execute();
+    return q.FieldByName("WIDOCZNY").AsInt() == 1;
+}
+
 void ReadCustomerScales(TFbTransaction &tr, const TCustomerTree &customer, TCustomerTreeRows &rows)
 {
     TFbQuery q(tr, SqlCustomerScales);

@@ -19,6 +19,8 @@ void ReadParties(TFbTransaction &tr, qint32 partyType, bool byConfig, qint32 use
                  const std::function<bool(const TCustomerTree &)> &perRow);
 // KL_PROD_POBIERZ_BY_ID_01: one party, nothing when no party has that id.
 std::optional<TCustomerTree> ReadParty(TFbTransaction &tr, qint32 id);
+// Whether the party is linked to the user (KL_PROD_WIDOCZNY_DLA_UZYTK).
+bool IsPartyLinked(TFbTransaction &tr, qint32 partyId, qint32 userId);
 // KLIENT_POBIERZ_WAGI_01: the scales of a customer.
 void ReadCustomerScales(TFbTransaction &tr, const TCustomerTree &customer, TCustomerTreeRows &rows);
 // PROD_POBIERZ_TYPY_WAG_01: the scale types of a producer.

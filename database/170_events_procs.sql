@@ -535,6 +535,7 @@ END^
 -- ---------------------------------------------------------------------
 -- One event with its type, status, contact person and author. For an
 -- event that does not exist ID_TYP is 0 and the texts are empty.
+-- ZMIANA is the change counter a save hands back to REKORD_SPRAWDZ_ZMIANE.
 -- ---------------------------------------------------------------------
 CREATE OR ALTER PROCEDURE ZDARZ_POBIERZ_BY_ID (ID INTEGER)
 RETURNS (
@@ -553,7 +554,8 @@ RETURNS (
   ID_TYP             INTEGER,
   ID_STATUS          INTEGER,
   AUTOR              VARCHAR(255) CHARACTER SET UTF8,
-  NR_SUBIEKT         VARCHAR(255) CHARACTER SET UTF8)
+  NR_SUBIEKT         VARCHAR(255) CHARACTER SET UTF8,
+  ZMIANA             INTEGER)
 AS
 BEGIN
   OPIS = NULL;
@@ -572,9 +574,10 @@ BEGIN
   ID_STATUS = NULL;
   AUTOR = NULL;
   NR_SUBIEKT = NULL;
+  ZMIANA = NULL;
   SELECT Z.OPIS, Z.DATA_AUTOR, Z.ID_AUTOR, K.TELEFON_1, K.NAZWISKO, K.IMIE, Z.ID_KONTAKT,
          S.INDEX_IKONY, S.PRZYPOMNIENIE_DNI, T.NAZWA, Z.DATA, S.NAZWA, Z.ID_TYP, Z.ID_STATUS,
-         TRIM(U.NAZWISKO || ' ' || U.IMIE), Z.NR_SUBIEKT
+         TRIM(U.NAZWISKO || ' ' || U.IMIE), Z.NR_SUBIEKT, Z.ZMIANA
     FROM ZDARZENIA Z
     JOIN ZDARZENIA_TYPY T ON T.ID = Z.ID_TYP
     JOIN ZDARZENIA_STATUSY S ON S.ID = Z.ID_STATUS
@@ -583,7 +586,7 @@ BEGIN
     WHERE Z.ID = :ID
     INTO :OPIS, :DATA_AUTOR, :ID_AUTOR, :KONTAKT_TEL_1, :KONTAKT_NAZWISKO, :KONTAKT_IMIE,
          :ID_KONTAKT, :INDEX_IKONY, :PRZYPOMNIENIE_DNI, :TYP, :DATA, :STATUS, :ID_TYP,
-         :ID_STATUS, :AUTOR, :NR_SUBIEKT;
+         :ID_STATUS, :AUTOR, :NR_SUBIEKT, :ZMIANA;
   OPIS = COALESCE(OPIS, '');
   ID_AUTOR = COALESCE(ID_AUTOR, 0);
   KONTAKT_TEL_1 = COALESCE(KONTAKT_TEL_1, '');
@@ -598,6 +601,7 @@ BEGIN
   ID_STATUS = COALESCE(ID_STATUS, 0);
   AUTOR = COALESCE(AUTOR, '');
   NR_SUBIEKT = COALESCE(NR_SUBIEKT, '');
+  ZMIANA = COALESCE(ZMIANA, 0);
   SUSPEND;
 END^
 

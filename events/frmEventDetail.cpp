@@ -300,6 +300,16 @@ void TFormEventDetail::LoadExisting()
     }
 }
 
+void TFormEventDetail::Reload()
+{
+    LoadExisting();
+    ApplyRights();
+    ApplyLocks();
+    Retranslate();
+    if (FLoadFailed)
+        ShowErrorMessage(strtxt_LoadFailed);
+}
+
 void TFormEventDetail::ApplyRights()
 {
     if (!FEvent || FLoadFailed)
@@ -592,14 +602,23 @@ void TFormEventDetail::OkClick()
     // A new event is the logged-in user's; a changed one keeps its author,
     // so that editing never hands over the author's rights.
     e.AuthorId = FEvent && FEventId > 0 ? FEvent->AuthorId : FContext.User.Id;
+    e.ChangeCount = FEvent && FEventId > 0 ? FEvent->ChangeCount : 0;
 
     const TOutcome saved = FContext.Events->SaveEvent(e);
+    if (saved.Status == TOutcomeStatus::ChangedMeanwhile) {
+        // Another workstation saved the event since it was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
+    }
     if (!saved) {
         // The window stays open with everything typed; the cause is in the log.
-        ShowErrorMessage(strtxt_SaveFailed);
+        ShowSaveFailure(saved.Status);
         return;
     }
     FSavedEventId = saved.Id;
+    if (FEvent && FEventId > 0)
+        FEvent->ChangeCount = saved.ChangeCount;
     if (FEventId > 0)
         zorPostMessage(FContext.Receiver, WM_RECORD_CHANGED, enEvent, FEventId);
     else

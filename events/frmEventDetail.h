@@ -107,6 +107,9 @@ private:
     void BuildWidgets();
     void LoadNew();
     void LoadExisting();
+    // Reads the event again after a save refused for a change made
+    // meanwhile, and shows it.
+    void Reload();
     void ApplyRights();
     // Shows and enables the list buttons from the mode, the type, the
     // rights and the scale rule.

@@ -37,6 +37,7 @@ bool TEvent::LoadEvent(qint32 id)
         StatusId = q.FieldByName("ID_STATUS").AsInt();
         AuthorName = q.FieldByName("AUTOR").AsString();
         OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
+        ChangeCount = q.FieldByName("ZMIANA").AsInt();
         return true;
     });
     if (!read)

@@ -40,6 +40,9 @@ public:
     QDateTime EntryDate; // invalid (0) when the server has none
     QString AuthorName;
     QString OrderNumber;
+    // The change counter the event was loaded with; a save hands it in
+    // and gets the new one back (zorChangeCheck.h).
+    qint32 ChangeCount = 0;
 
     // Reads the event into the fields (true when the event was read), then
     // loads its customers, producers, users and scales whatever the outcome.

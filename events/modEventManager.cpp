@@ -5,6 +5,7 @@
 #include "fbRun.h"
 #include "fbTransaction.h"
 #include "modEventModule.h"
+#include "zorChangeCheck.h"
 #include "zorIniManager.h"
 #include "zorResources.h"
 
@@ -184,6 +185,9 @@ TOutcome TEventManager::SaveEvent(const TEventRecord &e)
     TFbTransaction &tr = FModule->TransEventManager();
     bool missing = false;
     const TOutcome saved = FbRunOutcome(tr, [&] {
+        // The assignments are saved with the event: its counter covers them.
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(tr, enEvent, e.Id, e.ChangeCount))
+            return *refused;
         TFbQuery q(tr, TModuleEventManager::SqlSaveEvent);
         q.ParamByName("ID_AUTOR").SetInt(e.AuthorId);
         q.ParamByName("ID_STATUS_ZDARZENIA").SetInt(e.StatusId);
@@ -214,7 +218,7 @@ TOutcome TEventManager::SaveEvent(const TEventRecord &e)
         assign(TModuleEventManager::SqlAddEventScale, "ID_WAGA", e.ScaleIds);
         assign(TModuleEventManager::SqlAddEventParty, "ID_KLIENT", e.CustomerIds);
         assign(TModuleEventManager::SqlAddEventParty, "ID_KLIENT", e.ProducerIds);
-        return TOutcome::Success(newId);
+        return zorChangeCheck::Saved(tr, enEvent, newId);
     });
     // Only an event that exists after the commit is remembered.
     if (saved.Ok())

@@ -42,6 +42,7 @@ struct TEventRecord {
     TIntArray CustomerIds;
     TIntArray ScaleIds;
     TIntArray UserIds;
+    qint32 ChangeCount = 0; // the event's change counter as loaded (TEvent::ChangeCount)
 };
 
 class TEventManager : public QObject {

@@ -70,13 +70,7 @@ TFormScaleAssemblyDetail::TFormScaleAssemblyDetail(TScale &scale, TEventManager 
     AddRow(FLabelGround, groundRow);
     AddStatusRow();
 
-    const QDateTime now = zorClock::Now();
-    const QDateTime when = record && record->AssemblyDate.isValid() ? record->AssemblyDate : now;
-    const QDateTime ground = record && record->GroundDate.isValid() ? record->GroundDate : now;
-    FDate->setDate(when.date());
-    FTime->setTime(when.time());
-    FGround->setDate(ground.date());
-    FGroundTime = ground.time();
+    ShowOwn(record);
     Finish(record, {FDate, FTime, FGround}, {});
 }
 
@@ -84,6 +78,27 @@ TFormScaleAssemblyDetail::~TFormScaleAssemblyDetail()
 {
     if (CurrentDetail() == this)
         CurrentDetail() = nullptr;
+}
+
+void TFormScaleAssemblyDetail::ShowOwn(const TScaleAssembly *record)
+{
+    const QDateTime now = zorClock::Now();
+    const QDateTime when = record && record->AssemblyDate.isValid() ? record->AssemblyDate : now;
+    const QDateTime ground = record && record->GroundDate.isValid() ? record->GroundDate : now;
+    FDate->setDate(when.date());
+    FTime->setTime(when.time());
+    FGround->setDate(ground.date());
+    FGroundTime = ground.time();
+}
+
+bool TFormScaleAssemblyDetail::ReloadRecord(TScale &fresh)
+{
+    fresh.LoadAssembly();
+    if (!fresh.Assembly || fresh.Assembly->Id != FRecordId)
+        return false;
+    ShowOwn(&*fresh.Assembly);
+    ShowCommon(*fresh.Assembly);
+    return true;
 }
 
 QString TFormScaleAssemblyDetail::Caption() const
@@ -121,5 +136,6 @@ bool TFormScaleAssemblyDetail::CheckFields()
 TOutcome TFormScaleAssemblyDetail::Save(qint32 statusId, const QString &orderNumber, const QString &note,
                                         const QList<qint32> &userIds)
 {
-    return FScale.SaveAssembly(FRecordId, statusId, orderNumber, note, userIds, GroundDate(), AssemblyDate(), FUser.Id);
+    return FScale.SaveAssembly(FRecordId, statusId, orderNumber, note, userIds, GroundDate(), AssemblyDate(), FUser.Id,
+                               Loaded());
 }

@@ -37,10 +37,13 @@ protected:
     bool CheckFields() override;
     TOutcome Save(qint32 statusId, const QString &orderNumber, const QString &note,
                   const QList<qint32> &userIds) override;
+    bool ReloadRecord(TScale &fresh) override;
     QString Caption() const override;
     void RetranslateFields() override;
 
 private:
+    // The dates of the record (null: a new one).
+    void ShowOwn(const TScaleAssembly *record);
     QDateEdit *FDate = nullptr;
     QTimeEdit *FTime = nullptr;
     QDateEdit *FGround = nullptr;

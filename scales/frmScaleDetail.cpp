@@ -517,9 +517,12 @@ void TFormScaleDetail::OkClick()
     r.CompletionDate = QDateTime(FDate->date(), zorClock::Now().time());
     for (const TScaleAttribute &a : m.ChosenAttributes())
         r.AttributeIds.append(a.Id);
+    r.ChangeCount = FScale ? FScale->ChangeCount : 0;
     const TOutcome saved = m.SaveScale(r);
     switch (saved.Status) {
     case TOutcomeStatus::Ok:
+        if (FScale)
+            FScale->ChangeCount = saved.ChangeCount;
         if (r.Id > 0)
             zorPostMessage(FContext.Receiver, WM_RECORD_CHANGED, enScale, r.Id);
         else
@@ -529,6 +532,12 @@ void TFormScaleDetail::OkClick()
     case TOutcomeStatus::DuplicateSerial:
         ShowInfoMessage(zorFormat(strtxtScaleDetail_007, r.SerialNumber));
         SafeSetFocus(FSerial);
+        return;
+    case TOutcomeStatus::ChangedMeanwhile:
+        // Another workstation saved the scale since it was loaded: read it
+        // again when the user wants to.
+        if (AskReloadChangedRecord())
+            PrepareExisting();
         return;
     default:
         // The window stays open with what was typed; the cause is in the log.

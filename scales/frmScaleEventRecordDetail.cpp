@@ -117,20 +117,10 @@ void TFormScaleEventRecordDetail::Finish(const TScaleEventRecord *record, const 
     TInputBehaviour::Install(this, fields, FOk, FCancel)->SetNext(FOrder, FNote);
 
     if (record) {
-        FRecordId = record->Id;
-        FRecordEventId = record->EventId;
-        FillStatuses(record->StatusId);
-        FNote->setPlainText(record->Note);
-        FOrder->setText(record->OrderNumber);
-        FPeople->SetUsers(record->Users);
-        FReadOnly = !zorScaleCommands::MayChangeRecord(FUser.UserType, FUser.Id, record->AuthorId);
+        ShowCommon(*record);
     } else {
         FillStatuses(0);
         FPeople->AddUser(FUser);
-    }
-    if (FReadOnly) {
-        FOk->setEnabled(false);
-        FOk->hide();
     }
     connect(FOk, &QPushButton::clicked, this, &TFormScaleEventRecordDetail::OkClick);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -179,6 +169,33 @@ void TFormScaleEventRecordDetail::PickStatus()
     FillStatuses(chosen ? FEvents.LastSavedStatusId : previous);
 }
 
+void TFormScaleEventRecordDetail::ShowCommon(const TScaleEventRecord &record)
+{
+    FRecordId = record.Id;
+    FRecordEventId = record.EventId;
+    FChangeCount = record.ChangeCount;
+    FillStatuses(record.StatusId);
+    FNote->setPlainText(record.Note);
+    FOrder->setText(record.OrderNumber);
+    FPeople->SetUsers(record.Users);
+    FReadOnly = !zorScaleCommands::MayChangeRecord(FUser.UserType, FUser.Id, record.AuthorId);
+    if (FReadOnly) {
+        FOk->setEnabled(false);
+        FOk->hide();
+    }
+}
+
+void TFormScaleEventRecordDetail::Reload()
+{
+    TScale fresh(FScale.Module(), FScale.Id);
+    if (!ReloadRecord(fresh)) {
+        // Gone or unreadable: keep what was typed, say so.
+        ShowErrorMessage(strtxt_LoadFailed);
+        return;
+    }
+    Retranslate();
+}
+
 void TFormScaleEventRecordDetail::OkClick()
 {
     if (!FOk->isEnabled())
@@ -200,6 +217,12 @@ void TFormScaleEventRecordDetail::OkClick()
     if (statusId <= 0 || !MaySave())
         return;
     const TOutcome saved = Save(statusId, FOrder->text().trimmed(), note, FPeople->UserIds());
+    if (saved.Status == TOutcomeStatus::ChangedMeanwhile) {
+        // Another workstation saved the record's event since it was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
+    }
     if (!saved) {
         // The window stays open with what was typed; the cause is in the log.
         ShowErrorMessage(strtxt_SaveFailed);

@@ -4,7 +4,9 @@
 // and the people who did the work. The window of one kind adds its dates
 // (and the service its type) above these fields, its own checks between
 // the status check and the note check, and its save. Users who may change
-// only their own records see another author's record read-only.
+// only their own records see another author's record read-only. A save
+// refused because another workstation changed the record's event
+// meanwhile offers to read the record again.
 
 #include "modEventTypes.h"
 #include "modScaleTypes.h"
@@ -80,6 +82,14 @@ protected:
     virtual bool MaySave() const { return true; }
     virtual TOutcome Save(qint32 statusId, const QString &orderNumber, const QString &note,
                           const QList<qint32> &userIds) = 0;
+    // Reads the kind's records into fresh (the scale's id, the same
+    // module) and shows the edited one: its own fields, then ShowCommon.
+    // False when it is no longer there.
+    virtual bool ReloadRecord(TScale &fresh) = 0;
+    // The common fields of a loaded record and the permission rule.
+    void ShowCommon(const TScaleEventRecord &record);
+    // The record's event as loaded, for the save's change check.
+    TLoadedEvent Loaded() const { return {FRecordEventId, FChangeCount}; }
     // The caption before the read-only suffix.
     virtual QString Caption() const = 0;
     virtual void RetranslateFields() = 0;
@@ -100,7 +110,10 @@ protected:
 
 private:
     void FillStatuses(qint32 wantedId);
+    // After a save refused for a change made meanwhile.
+    void Reload();
 
+    qint32 FChangeCount = 0; // of the record's event, as loaded
     bool FReadOnly = false;
     qint32 FSavedId = 0;
     qint32 FSavedEventId = 0;

@@ -173,16 +173,7 @@ TFormScaleLegalDetail::TFormScaleLegalDetail(TScale &scale, TScaleManager &manag
 
     // The fields, before the proposal is connected.
     if (FLegalId > 0) {
-        FStartTime = FRecord.DateStart.time();
-        FDateStart->setDate(FRecord.DateStart.date());
-        FDateStop->setDate(FRecord.DateStop.date());
-        FTimeStop->setTime(FRecord.DateStop.time());
-        FillLegalTypes(FRecord.LegalTypeId);
-        FillStatuses(FRecord.StatusId);
-        FNote->setPlainText(FRecord.Note);
-        FOrder->setText(FRecord.OrderNumber);
-        FPeople->SetUsers(FRecord.Users);
-        FReadOnly = !zorScaleCommands::MayChangeRecord(FUser.UserType, FUser.Id, FRecord.AuthorId);
+        ShowRecord();
     } else {
         const QDateTime now = zorClock::Now();
         FStartTime = now.time();
@@ -301,6 +292,40 @@ void TFormScaleLegalDetail::PickStatus()
     FillStatuses(chosen ? FEvents.LastSavedStatusId : previous);
 }
 
+void TFormScaleLegalDetail::ShowRecord()
+{
+    FStartTime = FRecord.DateStart.time();
+    FDateStart->setDate(FRecord.DateStart.date());
+    FDateStop->setDate(FRecord.DateStop.date());
+    FTimeStop->setTime(FRecord.DateStop.time());
+    FillLegalTypes(FRecord.LegalTypeId);
+    FillStatuses(FRecord.StatusId);
+    FNote->setPlainText(FRecord.Note);
+    FOrder->setText(FRecord.OrderNumber);
+    FPeople->SetUsers(FRecord.Users);
+    FReadOnly = !zorScaleCommands::MayChangeRecord(FUser.UserType, FUser.Id, FRecord.AuthorId);
+}
+
+void TFormScaleLegalDetail::Reload()
+{
+    TScale fresh(FScale.Module(), FScale.Id);
+    fresh.LoadLegalisations();
+    for (const TScaleLegalisation &l : std::as_const(fresh.Legalisations)) {
+        if (l.Id == FLegalId) {
+            FRecord = l;
+            ShowRecord();
+            if (FReadOnly) {
+                FOk->setEnabled(false);
+                FOk->hide();
+            }
+            Retranslate();
+            return;
+        }
+    }
+    // Gone or unreadable: keep what was typed, say so.
+    ShowErrorMessage(strtxt_LoadFailed);
+}
+
 void TFormScaleLegalDetail::OkClick()
 {
     if (!FOk->isEnabled())
@@ -326,7 +351,13 @@ void TFormScaleLegalDetail::OkClick()
     const int status = FStatus->currentIndex();
     const qint32 statusId = status >= 0 && status < FStatuses.size() ? FStatuses[status].Id : 0;
     const TOutcome saved = FScale.SaveLegalisation(FLegalId, type->Id, FPeople->UserIds(), FOrder->text().trimmed(),
-                                                   note, Stop(), Start(), FUser.Id, statusId);
+                                                   note, Stop(), Start(), FUser.Id, statusId, FRecord.Loaded());
+    if (saved.Status == TOutcomeStatus::ChangedMeanwhile) {
+        // Another workstation saved the verification's event since it was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
+    }
     if (!saved) {
         // The window stays open with what was typed; the cause is in the log.
         ShowErrorMessage(strtxt_SaveFailed);

@@ -4,7 +4,8 @@
 // order number and the people who did it. Modal, one at a time. Saving
 // writes the verification and its event; the main window hears of the
 // event. Users who may change only their own records see another
-// author's verification read-only.
+// author's verification read-only. A save refused because another
+// workstation changed the verification meanwhile offers to read it again.
 
 #include "modScaleTypes.h"
 #include "modEventTypes.h"
@@ -86,6 +87,11 @@ private:
     void Retranslate();
     void FillLegalTypes(qint32 wantedId);
     void FillStatuses(qint32 wantedId);
+    // The fields of FRecord, and the permission rule.
+    void ShowRecord();
+    // Reads the verification again after a save refused for a change made
+    // meanwhile.
+    void Reload();
 
     TScale &FScale;
     TScaleManager &FManager;

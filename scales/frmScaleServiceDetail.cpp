@@ -79,10 +79,7 @@ TFormScaleServiceDetail::TFormScaleServiceDetail(TScale &scale, TScaleManager &m
     AddStatusRow();
     AddRow(FLabelType, type);
 
-    const QDateTime when = record ? record->ServiceDate : zorClock::Now();
-    FDate->setDate(when.date());
-    FTime->setTime(when.time());
-    FillTypes(record ? record->ServiceTypeId : 0);
+    ShowOwn(record);
     Finish(record, {FDate, FTime}, {FType});
     connect(FTypeButton, &QPushButton::clicked, this, &TFormScaleServiceDetail::PickServiceType);
 }
@@ -91,6 +88,27 @@ TFormScaleServiceDetail::~TFormScaleServiceDetail()
 {
     if (CurrentDetail() == this)
         CurrentDetail() = nullptr;
+}
+
+void TFormScaleServiceDetail::ShowOwn(const TScaleService *record)
+{
+    const QDateTime when = record ? record->ServiceDate : zorClock::Now();
+    FDate->setDate(when.date());
+    FTime->setTime(when.time());
+    FillTypes(record ? record->ServiceTypeId : 0);
+}
+
+bool TFormScaleServiceDetail::ReloadRecord(TScale &fresh)
+{
+    fresh.LoadServices();
+    for (const TScaleService &s : std::as_const(fresh.Services)) {
+        if (s.Id == FRecordId) {
+            ShowOwn(&s);
+            ShowCommon(s);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TFormScaleServiceDetail::Caption() const
@@ -152,5 +170,5 @@ TOutcome TFormScaleServiceDetail::Save(qint32 statusId, const QString &orderNumb
                                        const QList<qint32> &userIds)
 {
     return FScale.SaveService(FRecordId, statusId, orderNumber, note, userIds, ServiceDate(), FUser.Id,
-                              SelectedTypeId());
+                              SelectedTypeId(), Loaded());
 }

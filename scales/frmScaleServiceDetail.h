@@ -46,11 +46,14 @@ protected:
     bool MaySave() const override;
     TOutcome Save(qint32 statusId, const QString &orderNumber, const QString &note,
                   const QList<qint32> &userIds) override;
+    bool ReloadRecord(TScale &fresh) override;
     QString Caption() const override;
     void RetranslateFields() override;
 
 private:
     void FillTypes(qint32 wantedId);
+    // The date and type of the record (null: a new one).
+    void ShowOwn(const TScaleService *record);
 
     TScaleManager &FManager;
     QList<TServiceType> FTypes; // line i of the combo

@@ -4,6 +4,7 @@
 #include "fbRun.h"
 #include "fbTransaction.h"
 #include "modScaleModule.h"
+#include "zorChangeCheck.h"
 #include "zorClock.h"
 #include "zorResources.h"
 #include "zorScaleTexts.h"
@@ -52,6 +53,7 @@ TScaleLegalisation ReadLegalisation(TFbQuery &q)
     l.AuthorName = q.FieldByName("AUTOR").AsString();
     l.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
     l.OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
+    l.ChangeCount = q.FieldByName("ZMIANA").AsInt();
     return l;
 }
 
@@ -106,6 +108,7 @@ TScaleService ReadService(TFbQuery &q)
     s.AuthorName = q.FieldByName("AUTOR").AsString();
     s.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
     s.OrderNumber = q.FieldByName("NR_SUBIEKT").AsString();
+    s.ChangeCount = q.FieldByName("ZMIANA").AsInt();
     return s;
 }
 
@@ -116,6 +119,23 @@ void SetDateTime(TFbQuery &q, const char *name, const QDateTime &value)
         q.ParamByName(name).SetDateTime(value);
     else
         q.ParamByName(name).SetNull();
+}
+
+// The change check of an event-backed record: only an existing record
+// (id above 0) of a known event is checked.
+std::optional<TOutcome> CheckEvent(TFbTransaction &tr, qint32 id, const TLoadedEvent &loaded)
+{
+    if (id <= 0)
+        return std::nullopt;
+    return zorChangeCheck::Lock(tr, enEvent, loaded.EventId, loaded.ChangeCount);
+}
+
+// Success(recordId) with the event's change counter now.
+TOutcome SavedWithEvent(TFbTransaction &tr, qint32 recordId, qint32 eventId)
+{
+    TOutcome o = TOutcome::Success(recordId);
+    o.ChangeCount = zorChangeCheck::Current(tr, enEvent, eventId);
+    return o;
 }
 
 // Adds the people to an event; ids of 0 or less are no one.
@@ -204,6 +224,7 @@ bool TScale::LoadScale()
         SensorTypeName = q.FieldByName("TYP_CZUJNIKA").AsString();
         ContactId = q.FieldByName("ID_KONTAKT").AsInt();
         KindId = q.FieldByName("ID_RODZAJ").AsInt();
+        ChangeCount = q.FieldByName("ZMIANA").AsInt();
     });
 }
 
@@ -320,6 +341,7 @@ bool TScale::LoadAssembly()
                                      a.EventId = q.FieldByName("ID_ZDARZENIE").AsInt();
                                      a.AuthorName = q.FieldByName("AUTOR").AsString();
                                      a.AuthorDate = q.FieldByName("DATA_AUTOR").AsDateTime();
+                                     a.ChangeCount = q.FieldByName("ZMIANA").AsInt();
                                  });
     if (!ok || !Assembly)
         return ok;
@@ -551,13 +573,16 @@ bool TScale::HasFileOnServer(qint32 fileId) const
 
 TOutcome TScale::SaveLegalisation(qint32 id, qint32 legalTypeId, const QList<qint32> &userIds,
                                   const QString &orderNumber, const QString &note, const QDateTime &dateStop,
-                                  const QDateTime &dateStart, qint32 authorId, qint32 statusId)
+                                  const QDateTime &dateStart, qint32 authorId, qint32 statusId,
+                                  const TLoadedEvent &loaded)
 {
     LastLegalId = 0;
     LastEventId = 0;
     qint32 eventId = 0;
     TFbTransaction &tr = FModule->TransScale();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = CheckEvent(tr, id, loaded))
+            return *refused;
         TFbQuery q(tr, M::SqlSaveLegalisation);
         q.ParamByName("ID_AUTOR").SetInt(authorId);
         SetDateTime(q, "DATA_START", dateStart);
@@ -573,6 +598,7 @@ TOutcome TScale::SaveLegalisation(qint32 id, qint32 legalTypeId, const QList<qin
         if (saved.Ok()) {
             eventId = q.FieldByName("NEW_ID_ZDARZENIE").AsInt();
             AddUsers(tr, eventId, userIds);
+            return SavedWithEvent(tr, saved.Id, eventId);
         }
         return saved;
     });
@@ -585,12 +611,14 @@ TOutcome TScale::SaveLegalisation(qint32 id, qint32 legalTypeId, const QList<qin
 
 TOutcome TScale::SaveAssembly(qint32 id, qint32 statusId, const QString &orderNumber, const QString &note,
                               const QList<qint32> &userIds, const QDateTime &groundDate, const QDateTime &assemblyDate,
-                              qint32 authorId)
+                              qint32 authorId, const TLoadedEvent &loaded)
 {
     LastEventId = 0;
     qint32 eventId = 0;
     TFbTransaction &tr = FModule->TransScale();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = CheckEvent(tr, id, loaded))
+            return *refused;
         TFbQuery q(tr, M::SqlSaveAssembly);
         SetDateTime(q, "DATA_PODLOZE", groundDate);
         q.ParamByName("ID_AUTOR").SetInt(authorId);
@@ -605,6 +633,7 @@ TOutcome TScale::SaveAssembly(qint32 id, qint32 statusId, const QString &orderNu
         if (saved.Ok()) {
             eventId = q.FieldByName("ID_ZDARZENIE").AsInt();
             AddUsers(tr, eventId, userIds);
+            return SavedWithEvent(tr, saved.Id, eventId);
         }
         return saved;
     });
@@ -615,13 +644,15 @@ TOutcome TScale::SaveAssembly(qint32 id, qint32 statusId, const QString &orderNu
 
 TOutcome TScale::SaveService(qint32 id, qint32 statusId, const QString &orderNumber, const QString &note,
                              const QList<qint32> &userIds, const QDateTime &serviceDate, qint32 authorId,
-                             qint32 serviceTypeId)
+                             qint32 serviceTypeId, const TLoadedEvent &loaded)
 {
     LastServiceId = 0;
     LastEventId = 0;
     qint32 eventId = 0;
     TFbTransaction &tr = FModule->TransScale();
     const TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = CheckEvent(tr, id, loaded))
+            return *refused;
         TFbQuery q(tr, M::SqlSaveService);
         q.ParamByName("ID_TYP_SERWISU").SetInt(serviceTypeId);
         q.ParamByName("ID_AUTOR").SetInt(authorId);
@@ -636,6 +667,7 @@ TOutcome TScale::SaveService(qint32 id, qint32 statusId, const QString &orderNum
         if (saved.Ok()) {
             eventId = q.FieldByName("ID_ZDARZENIE").AsInt();
             AddUsers(tr, eventId, userIds);
+            return SavedWithEvent(tr, saved.Id, eventId);
         }
         return saved;
     });

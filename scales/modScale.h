@@ -57,6 +57,9 @@ public:
     QString SensorTypeName;
     qint32 ContactId = 0; // 0 or less: none
     qint32 KindId = 0;
+    // The change counter the scale was loaded with; a save hands it in
+    // (TScaleRecord::ChangeCount, zorChangeCheck.h).
+    qint32 ChangeCount = 0;
 
     // --- What hangs on the scale
     QList<TScaleLegalisation> Legalisations;
@@ -124,17 +127,19 @@ public:
     bool HasFileOnServer(qint32 fileId) const;
 
     // --- Writing (TransScale, one transaction each: the record, its event
-    // and its people together). Ok with the record's id; the Last...Id
-    // fields follow.
+    // and its people together). Ok with the record's id (and the event's
+    // change counter now); the Last...Id fields follow. loaded is the
+    // record's event as the window read it: ChangedMeanwhile when another
+    // save changed the event since, NotFound when it was deleted.
     TOutcome SaveLegalisation(qint32 id, qint32 legalTypeId, const QList<qint32> &userIds, const QString &orderNumber,
                               const QString &note, const QDateTime &dateStop, const QDateTime &dateStart,
-                              qint32 authorId, qint32 statusId);
+                              qint32 authorId, qint32 statusId, const TLoadedEvent &loaded = {});
     TOutcome SaveAssembly(qint32 id, qint32 statusId, const QString &orderNumber, const QString &note,
                           const QList<qint32> &userIds, const QDateTime &groundDate, const QDateTime &assemblyDate,
-                          qint32 authorId);
+                          qint32 authorId, const TLoadedEvent &loaded = {});
     TOutcome SaveService(qint32 id, qint32 statusId, const QString &orderNumber, const QString &note,
                          const QList<qint32> &userIds, const QDateTime &serviceDate, qint32 authorId,
-                         qint32 serviceTypeId);
+                         qint32 serviceTypeId, const TLoadedEvent &loaded = {});
     TOutcome SaveProduction(qint32 id, qint32 colourId, const QString &orderNumber, const QString &note,
                             const QDateTime &dateEnd, const QDateTime &dateStart, qint32 authorId);
     // Deletes the verification and its event.

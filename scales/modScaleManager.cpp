@@ -4,6 +4,7 @@
 #include "fbRun.h"
 #include "fbTransaction.h"
 #include "modScaleModule.h"
+#include "zorChangeCheck.h"
 #include "zorConstants.h"
 
 namespace {
@@ -333,6 +334,8 @@ TOutcome TScaleManager::SaveScale(const TScaleRecord &s)
 {
     TFbTransaction &tr = FModule->TransScaleManager();
     TOutcome o = FbRunOutcome(tr, [&] {
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(tr, enScale, s.Id, s.ChangeCount))
+            return *refused;
         TFbQuery q(tr, M::SqlSaveScale);
         Text(q, "ULICA", s.Street);
         if (s.ContactId > 0)
@@ -372,7 +375,7 @@ TOutcome TScaleManager::SaveScale(const TScaleRecord &s)
             a.ParamByName("ID_WAGA").SetInt(newId);
             a.Execute();
         }
-        return TOutcome::Success(newId);
+        return zorChangeCheck::Saved(tr, enScale, newId);
     });
     LastScaleId = o.Ok() ? o.Id : 0;
     return o;

@@ -58,6 +58,7 @@ struct TScaleRecord {
     qint32 WeightId = 0;
     qint32 KindId = 0;
     qint32 CustomerId = 0;
+    qint32 ChangeCount = 0; // the scale's change counter as loaded (TScale::ChangeCount)
 };
 
 // A check-box line of the attribute choice.

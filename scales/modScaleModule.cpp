@@ -90,7 +90,7 @@ const QString M::SqlScaleList = QStringLiteral(
 const QString M::SqlScaleById = QStringLiteral("EXECUTE PROCEDURE WAGI_POBIERZ_BY_ID(:ID)");
 const QString M::SqlLegalisationList =
     QStringLiteral("select id_legalizacja, data_start, data_stop, id_typ, id_autor, notatka, typ_nazwa, id_zdarzenie, "
-                   "id_status, status, autor, data_autor, nr_subiekt from WAGI_LEGALIZACJE_POBIERZ(:id_waga)");
+                   "id_status, status, autor, data_autor, nr_subiekt, zmiana from WAGI_LEGALIZACJE_POBIERZ(:id_waga)");
 const QString M::SqlFileList =
     QStringLiteral("select id_plik, nazwa, data_dodania, data_modyfikacji, rozmiar, notatka, id_typ_pliku, "
                    "typ_pliku, sciezka from WAGI_PLIKI_POBIERZ(:id_waga)");
@@ -100,7 +100,7 @@ const QString M::SqlEventList =
 const QString M::SqlAttributesOfScale = QStringLiteral("select id, nazwa from WAGA_POBIERZ_ATRYBUTY(:id_waga)");
 const QString M::SqlServiceList = QStringLiteral(
     "select id_zdarzenie, notatka, data_serwisu, id_status, id_autor, id, id_typ_serwisu, status, index_ikony, "
-    "typ_serwisu, autor, data_autor, nr_subiekt from WAGA_POBIERZ_SERWISY(:id_waga)");
+    "typ_serwisu, autor, data_autor, nr_subiekt, zmiana from WAGA_POBIERZ_SERWISY(:id_waga)");
 const QString M::SqlAssembly = QStringLiteral("EXECUTE PROCEDURE WAGA_POBIERZ_MONTAZ(:ID_WAGA)");
 const QString M::SqlProduction = QStringLiteral("EXECUTE PROCEDURE WAGA_POBIERZ_PRODUKCJE(:ID_WAGA)");
 const QString M::SqlContact = QStringLiteral("EXECUTE PROCEDURE WAGA_POBIERZ_KONTAKT(:ID_WAGA)");

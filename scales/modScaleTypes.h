@@ -43,11 +43,21 @@ struct TScaleWeight {
     QString Text() const;
 };
 
+// The event of an event-backed record as its window loaded it. The record
+// is saved with its event, so the event's change counter stands for both:
+// a save of an existing record is refused when the event changed since
+// (zorChangeCheck.h). EventId 0: a new record, nothing to check.
+struct TLoadedEvent {
+    qint32 EventId = 0;
+    qint32 ChangeCount = 0;
+};
+
 // What the event-backed records (verification, service, installation) share.
 struct TScaleEventRecord {
     qint32 Id = 0;
     qint32 EventId = 0;
-    qint32 StatusId = 0; // an event status
+    qint32 ChangeCount = 0; // of the event, as loaded
+    qint32 StatusId = 0;    // an event status
     QString StatusName;
     qint32 AuthorId = 0;
     QString AuthorName;
@@ -59,6 +69,7 @@ struct TScaleEventRecord {
 
     bool HasUser(qint32 userId) const;
     QList<qint32> UserIds() const;
+    TLoadedEvent Loaded() const { return {EventId, ChangeCount}; }
 };
 
 struct TScaleLegalisation : TScaleEventRecord {

@@ -13,6 +13,19 @@
 # Several test runs may share the server: each start counts one user, each
 # stop one less, and the server ends with the last stop.
 #
+#   firebird-test-server.sh --port 3051 start|stop|status|kill|restart
+#
+# A second server on another port, for tests that kill the server: its own
+# pid, users and lock files, its own configuration folder (a copy of the
+# system's with RemoteServicePort), its own lock folder (FIREBIRD_LOCK) and
+# its own security database with the same SYSDBA password (two servers
+# cannot share one: each locks it for itself). Its databases live in
+# /tmp/tremola-test-fb-PORT.
+#   kill      SIGKILL the server (pid file and users stay, as after a crash)
+#   restart   start it again when it does not run
+# kill and restart act only on such a second server, never on the shared
+# one of port 3050.
+#
 # Installs nothing: scripts/setup.sh installs firebird3.0-server.
 # Needs root (uses sudo otherwise).
 set -euo pipefail
@@ -28,6 +41,10 @@ HOST=127.0.0.1
 PORT=3050
 # Test databases live here; the server creates their files as user firebird.
 DB_FOLDER=/tmp/tremola-test-fb
+SHARED_PORT=3050
+# Set for a second server: its configuration, lock folder and security database.
+INSTANCE_DIR=
+FB_CONF_DIR=/etc/firebird/3.0
 START_TIMEOUT_TENTHS=150
 STOP_TIMEOUT_TENTHS=100
 
@@ -39,6 +56,19 @@ die() {
   echo "firebird-test-server: $*" >&2
   exit 1
 }
+
+if [ "${1:-}" = --port ]; then
+  [[ "${2:-}" =~ ^[0-9]+$ ]] && [ "$2" -gt 1024 ] && [ "$2" -lt 65536 ] || die "--port needs a port number above 1024"
+  if [ "$2" -ne "$SHARED_PORT" ]; then
+    PORT=$2
+    PID_FILE=/run/tremola-firebird-test-$PORT.pid
+    USERS_FILE=/run/tremola-firebird-test-$PORT.users
+    LOCK_FILE=/run/tremola-firebird-test-$PORT.lock
+    DB_FOLDER=/tmp/tremola-test-fb-$PORT
+    INSTANCE_DIR=/run/tremola-firebird-$PORT
+  fi
+  shift 2
+fi
 
 listening() {
   (exec 3<>"/dev/tcp/$HOST/$PORT") 2>/dev/null
@@ -59,6 +89,66 @@ our_pid() {
   alive "$pid" || return 1
   [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = firebird ] || return 1
   echo "$pid"
+}
+
+# Runs a Firebird program as the server's user, with the second server's
+# configuration and lock folder when there is one. Replaces the (sub)shell
+# it runs in, so that $! of "run_server ... &" is the program's pid.
+run_server() {
+  local preload
+  preload=$(icu_preload)
+  if [ -n "$INSTANCE_DIR" ]; then
+    exec setsid setpriv --reuid="$SERVER_USER" --regid="$SERVER_USER" --init-groups \
+      env LD_PRELOAD="$preload" FIREBIRD="$INSTANCE_DIR/root" FIREBIRD_LOCK="$INSTANCE_DIR/lock" "$@"
+  else
+    exec setsid setpriv --reuid="$SERVER_USER" --regid="$SERVER_USER" --init-groups \
+      env LD_PRELOAD="$preload" "$@"
+  fi
+}
+
+# The system's ICU libraries (their sonames), loaded with the server so that
+# they stay resident: without it the server crashes inside ICU when a text
+# comparison follows a few idle minutes after a database was created (see
+# packaging/server/firebird-icu-resident.conf). TREMOLA_FB_ICU_RESIDENT=0
+# leaves them out, for the crash recipe of the load program.
+icu_preload() {
+  [ "${TREMOLA_FB_ICU_RESIDENT:-1}" != 0 ] || return 0
+  local lib found=()
+  for lib in icuuc icui18n; do
+    found+=("$(find /usr/lib /lib -maxdepth 2 -name "lib$lib.so.[0-9]*" ! -name "lib$lib.so.*.*" -print -quit 2>/dev/null)")
+  done
+  [ -n "${found[0]}" ] && [ -n "${found[1]}" ] && echo "${found[*]}"
+  return 0
+}
+
+# The second server's folder: the engine's root folder with links to the
+# system's files but its own firebird.conf, a lock folder, and a security
+# database holding SYSDBA with the system server's password.
+prepare_instance() {
+  local root="$INSTANCE_DIR/root" lib f
+  lib=/usr/lib/x86_64-linux-gnu/firebird/3.0
+  [ -d "$lib" ] || lib=$(dirname "$(find /usr/lib -path '*/firebird/3.0/firebird.msg' -print -quit)")
+  [ -f "$lib/firebird.msg" ] || die "the engine's folder (firebird.msg) was not found"
+  install -d -o "$SERVER_USER" -g "$SERVER_USER" -m 0770 "$INSTANCE_DIR" "$INSTANCE_DIR/lock"
+  rm -rf "$root"
+  install -d -o "$SERVER_USER" -g "$SERVER_USER" -m 0750 "$root"
+  for f in "$lib"/*; do
+    [ "$(basename "$f")" = firebird.conf ] || ln -s "$f" "$root/"
+  done
+  {
+    cat "$FB_CONF_DIR/firebird.conf"
+    echo "RemoteServicePort = $PORT"
+    echo "SecurityDatabase = $INSTANCE_DIR/security3.fdb"
+  } >"$root/firebird.conf"
+  chown "$SERVER_USER:$SERVER_USER" "$root/firebird.conf"
+  [ -f "$INSTANCE_DIR/security3.fdb" ] && return 0
+  # The embedded engine creates it and adds SYSDBA (its own configuration
+  # names it as the security database).
+  local sql
+  sql=$(printf "CREATE DATABASE '%s';\nCREATE USER SYSDBA PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\n" \
+    "$INSTANCE_DIR/security3.fdb" "$(password | sed "s/'/''/g")")
+  (cd / && printf '%s' "$sql" | run_server isql-fb -q -user SYSDBA 9>&-) >/dev/null ||
+    { rm -f "$INSTANCE_DIR/security3.fdb"; die "could not make the security database of port $PORT"; }
 }
 
 users() {
@@ -91,12 +181,12 @@ start() {
 
   install -d -o "$SERVER_USER" -g "$SERVER_USER" -m 0770 /run/firebird3.0 /tmp/firebird
   install -d -m 1777 "$DB_FOLDER"
+  [ -z "$INSTANCE_DIR" ] || prepare_instance
 
   # No -p: Debian's configuration binds to localhost only, -p would bind to
   # every address. setsid and setpriv both exec, so $! is the server's pid.
   # The server must not inherit the lock of this script (fd 9).
-  setsid setpriv --reuid="$SERVER_USER" --regid="$SERVER_USER" --init-groups \
-    "$SERVER_BIN" </dev/null >/dev/null 2>&1 9>&- &
+  run_server "$SERVER_BIN" </dev/null >/dev/null 2>&1 9>&- &
   pid=$!
   echo "$pid" >"$PID_FILE"
 
@@ -145,6 +235,33 @@ stop() {
   rm -f "$PID_FILE"
 }
 
+# SIGKILL, as a crash would end it: the pid and users files stay.
+kill_server() {
+  local pid i
+  [ -n "$INSTANCE_DIR" ] || die "kill acts only on a second server (--port), never on port $SHARED_PORT"
+  pid=$(our_pid) || die "no server of this script runs on port $PORT"
+  kill -KILL "$pid"
+  for ((i = 0; i < STOP_TIMEOUT_TENTHS; i++)); do
+    alive "$pid" || { echo "Firebird test server on port $PORT killed (pid $pid)"; return 0; }
+    sleep 0.1
+  done
+  die "pid $pid still runs after SIGKILL"
+}
+
+# Starts the killed server again, keeping its users.
+restart_server() {
+  local n
+  [ -n "$INSTANCE_DIR" ] || die "restart acts only on a second server (--port), never on port $SHARED_PORT"
+  if our_pid >/dev/null; then
+    echo "Firebird test server on port $PORT runs"
+    return 0
+  fi
+  n=$(users)
+  start
+  [ "$n" -gt 0 ] && echo "$n" >"$USERS_FILE"
+  return 0
+}
+
 status() {
   local pid
   if pid=$(our_pid); then
@@ -175,8 +292,10 @@ case "${1:-}" in
   stop) stop "${2:-}" ;;
   status) status ;;
   password) password ;;
+  kill) kill_server ;;
+  restart) restart_server ;;
   *)
-    echo "usage: $0 start|stop|status|password" >&2
+    echo "usage: $0 [--port PORT] start|stop|status|password|kill|restart" >&2
     exit 2
     ;;
 esac

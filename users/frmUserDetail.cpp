@@ -120,12 +120,7 @@ TFormUserDetail::TFormUserDetail(TUserManager *manager, QObject *receiver, qint3
 
     FillTypes();
     if (FId > 0) {
-        FFirstName->setText(FUser.FirstName);
-        FLastName->setText(FUser.LastName);
-        FLogin->setText(FUser.Login);
-        FType->setCurrentIndex(qMax(0, FType->findData(FUser.UserType)));
-        FActive->setChecked(FUser.IsActive());
-        FNote->setPlainText(FUser.Note);
+        ShowUser();
     } else {
         FType->setCurrentIndex(FType->findData(int(utUser)));
         FActive->setChecked(true);
@@ -258,7 +253,7 @@ void TFormUserDetail::OkClick()
         scrambled = zorPassword::ForServer(login, password, *salt);
     }
     const TOutcome saved = FManager->SaveUser(FId, type, changePassword, note, scrambled, login, lastName, firstName,
-                                              FActive->isChecked());
+                                              FActive->isChecked(), FUser.ChangeCount);
     switch (saved.Status) {
     case TOutcomeStatus::Ok:
         zorPostMessage(FReceiver, FId > 0 ? WM_RECORD_CHANGED : WM_RECORD_ADDED, enUser, saved.Id);
@@ -276,6 +271,33 @@ void TFormUserDetail::OkClick()
         FChangePassword->setChecked(true);
         Refuse(strtxtUserDetail_017, FPassword);
         return;
+    case TOutcomeStatus::ChangedMeanwhile:
+        // Another workstation saved the user since he was loaded.
+        if (AskReloadChangedRecord())
+            Reload();
+        return;
     default: ShowErrorMessage(strtxt_SaveFailed); return;
     }
+}
+
+void TFormUserDetail::ShowUser()
+{
+    FFirstName->setText(FUser.FirstName);
+    FLastName->setText(FUser.LastName);
+    FLogin->setText(FUser.Login);
+    FType->setCurrentIndex(qMax(0, FType->findData(FUser.UserType)));
+    FActive->setChecked(FUser.IsActive());
+    FNote->setPlainText(FUser.Note);
+}
+
+void TFormUserDetail::Reload()
+{
+    if (!FManager->ReloadUser(FUser)) {
+        // Gone or unreadable: keep what was typed, say so.
+        ShowErrorMessage(strtxt_LoadFailed);
+        return;
+    }
+    ShowUser();
+    Retranslate();
+    SafeSetFocus(FFirstName);
 }

@@ -6,7 +6,8 @@
 // in letter case) needs a new password, because the stored digest is salted
 // with the login. Saving posts WM_RECORD_ADDED or WM_RECORD_CHANGED (users)
 // to the receiver and closes; a failed save leaves the window open with the
-// values entered.
+// values entered, and one refused because another workstation saved the user
+// meanwhile offers to read him again.
 
 #include "zorUser.h"
 
@@ -58,6 +59,11 @@ protected:
 
 private:
     void Retranslate();
+    // Puts the loaded user into the fields.
+    void ShowUser();
+    // Reads the user again after a save refused for a change made
+    // meanwhile, and shows him.
+    void Reload();
     void FillTypes();
     qint32 SelectedType() const;
     void ChangePasswordToggled(bool on);

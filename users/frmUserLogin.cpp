@@ -122,7 +122,9 @@ void TFormUserLogin::OkClick()
     // for this run, and written to the settings only when asked to.
     TServerPasswordAnswer typed;
     if (FDatabase->LoginNeedsServerPassword()) {
-        typed = TFormServerPassword::Ask(this, QStringLiteral("SYSDBA"), FDatabase->LoginParams().Server, false);
+        const TRemoteParams params = FDatabase->LoginParams();
+        typed =
+            TFormServerPassword::Ask(this, FDatabase->ServerUser(params.User, params.Password), params.Server, false);
         if (!typed.Given)
             return;
         FDatabase->SetSessionServerPassword(typed.Password);

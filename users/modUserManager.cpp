@@ -5,6 +5,7 @@
 #include "fbQuery.h"
 #include "fbRun.h"
 #include "fbTransaction.h"
+#include "zorChangeCheck.h"
 #include "zorIniManager.h"
 #include "zorUserTreeModel.h"
 
@@ -102,9 +103,11 @@ int TUserManager::Login(const QString &login, const QString &scrambledPassword)
 
 TOutcome TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
                                 const QString &scrambledPassword, const QString &login, const QString &lastName,
-                                const QString &firstName, bool active)
+                                const QString &firstName, bool active, qint32 changeCount)
 {
     const TOutcome saved = FbRunOutcome(*FTrans, [&] {
+        if (const std::optional<TOutcome> refused = zorChangeCheck::Lock(*FTrans, enUser, id, changeCount))
+            return *refused;
         TFbQuery q(
             *FTrans,
             QStringLiteral("EXECUTE PROCEDURE UZYTK_DODAJ(:ID, :TYP_UZYTKOWNIKA, :IMIE, :NAZWISKO, :LOGIN, :HASLO, "
@@ -122,7 +125,7 @@ TOutcome TUserManager::SaveUser(qint32 id, qint32 userType, bool changePassword,
         switch (const qint32 result = q.FieldByName("NEW_ID").AsInt()) {
         case SaveLoginExists: return TOutcome::Failed(TOutcomeStatus::DuplicateLogin);
         case SaveLoginNeedsPassword: return TOutcome::Failed(TOutcomeStatus::LoginNeedsPassword);
-        default: return TOutcome::FromSaveResult(result);
+        default: return result > 0 ? zorChangeCheck::Saved(*FTrans, enUser, result) : TOutcome::FromSaveResult(result);
         }
     });
     if (saved.Ok()) {
@@ -197,6 +200,7 @@ bool TUserManager::ReloadUser(TUser &user)
         read.Password = q.FieldByName("HASLO").AsString();
         read.Note = q.FieldByName("NOTATKA").AsString();
         read.Active = q.FieldByName("AKTYWNY").AsInt();
+        read.ChangeCount = q.FieldByName("ZMIANA").AsInt();
         return read.UserType > 0; // 0: no such user
     });
     if (ok)

@@ -71,9 +71,13 @@ public:
     // "Admin", LoginNeedsPassword when an existing user's login changes
     // (other than in letter case) without changePassword (the digest is
     // salted with the login: he could never log in again), or the failure.
+    // An existing user is saved only while his change counter is still
+    // changeCount (the one loaded with him): ChangedMeanwhile when another
+    // save came between, NotFound when he was deleted; Ok carries the new
+    // counter.
     TOutcome SaveUser(qint32 id, qint32 userType, bool changePassword, const QString &note,
                       const QString &scrambledPassword, const QString &login, const QString &lastName,
-                      const QString &firstName, bool active);
+                      const QString &firstName, bool active, qint32 changeCount = 0);
     qint32 LastSavedId() const { return FLastSavedId; }
     // Changes the logged-in user's own password (the reserved Admin account
     // included): both in their server form for his login. The server

@@ -20,6 +20,8 @@ public:
     // the server never hands it back, so it is empty after a reload.
     QString Password;
     QString Note;
+    // The change counter the user was loaded with (zorChangeCheck.h).
+    qint32 ChangeCount = 0;
     // The user's events, loaded on demand (TUserManager::LoadUserEvents).
     QList<TEventSimple> Events;
 

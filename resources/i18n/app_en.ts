@@ -267,6 +267,10 @@
         <source>Mapa użytkownika</source>
         <translation>User map</translation>
     </message>
+    <message id="TFormMainZor.AkcRecall">
+        <source>Terminy legalizacji</source>
+        <translation>Verification due</translation>
+    </message>
     <message id="TFormMainZor.AkcChangePassword">
         <source>Zmień hasło...</source>
         <translation>Change password...</translation>
@@ -507,13 +511,17 @@ biuro@tremola.pl</translation>
         <source>Baza danych (ścieżka lub alias na serwerze):</source>
         <translation>Database (path or alias on the server):</translation>
     </message>
+    <message id="TFormFirstStart.ServerUser">
+        <source>Użytkownik serwera:</source>
+        <translation>Server user:</translation>
+    </message>
     <message id="TFormFirstStart.ServerPassword">
         <source>Hasło serwera:</source>
         <translation>Server password:</translation>
     </message>
     <message id="TFormFirstStart.ServerMissing">
-        <source>Podaj adres serwera i bazę danych na serwerze.</source>
-        <translation>Enter the server's address and the database on the server.</translation>
+        <source>Podaj adres serwera, bazę danych na serwerze i użytkownika serwera.</source>
+        <translation>Enter the server's address, the database on the server and the server user.</translation>
     </message>
     <message id="TFormFirstStart.Creating">
         <source>Tworzenie bazy danych, proszę czekać...</source>

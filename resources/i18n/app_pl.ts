@@ -267,6 +267,10 @@
         <source>Mapa użytkownika</source>
         <translation>Mapa użytkownika</translation>
     </message>
+    <message id="TFormMainZor.AkcRecall">
+        <source>Terminy legalizacji</source>
+        <translation>Terminy legalizacji</translation>
+    </message>
     <message id="TFormMainZor.AkcChangePassword">
         <source>Zmień hasło...</source>
         <translation>Zmień hasło...</translation>
@@ -507,13 +511,17 @@ biuro@tremola.pl</translation>
         <source>Baza danych (ścieżka lub alias na serwerze):</source>
         <translation>Baza danych (ścieżka lub alias na serwerze):</translation>
     </message>
+    <message id="TFormFirstStart.ServerUser">
+        <source>Użytkownik serwera:</source>
+        <translation>Użytkownik serwera:</translation>
+    </message>
     <message id="TFormFirstStart.ServerPassword">
         <source>Hasło serwera:</source>
         <translation>Hasło serwera:</translation>
     </message>
     <message id="TFormFirstStart.ServerMissing">
-        <source>Podaj adres serwera i bazę danych na serwerze.</source>
-        <translation>Podaj adres serwera i bazę danych na serwerze.</translation>
+        <source>Podaj adres serwera, bazę danych na serwerze i użytkownika serwera.</source>
+        <translation>Podaj adres serwera, bazę danych na serwerze i użytkownika serwera.</translation>
     </message>
     <message id="TFormFirstStart.Creating">
         <source>Tworzenie bazy danych, proszę czekać...</source>

@@ -2211,6 +2211,10 @@
         <source>Nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</source>
         <translation>The data could not be read. The cause was written to the program log.</translation>
     </message>
+    <message id="strtxt_ChangedMeanwhile">
+        <source>Ten rekord został w międzyczasie zmieniony przez innego użytkownika. Wczytać go ponownie? Twoje zmiany zostaną utracone.</source>
+        <translation>This record was changed by another user meanwhile. Reload it? Your changes will be lost.</translation>
+    </message>
     <message id="strtxt_ConnectionLost">
         <source>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</source>
         <translation>The connection to the database was lost. The data shown may be out of date; refresh it once the connection is back.</translation>
@@ -2298,6 +2302,142 @@
     <message id="strtxtHelp_002">
         <source>Program pomocy zdalnej nie jest ustawiony albo nie istnieje: „%s”. Ustaw go w oknie Ustawienia, na stronie „Pomoc zdalna”.</source>
         <translation>The remote support program is not set or does not exist: “%s”. Set it in the Settings window, on the “Remote support” page.</translation>
+    </message>
+    <message id="strtxtBackup_001">
+        <source>Kopia zapasowa zapisana i sprawdzona: „%s”.</source>
+        <translation>The backup was written and verified: “%s”.</translation>
+    </message>
+    <message id="strtxtBackup_002">
+        <source>Folder kopii zapasowych nie istnieje: „%s”. Wybierz inny w oknie Ustawienia, na stronie „Kopie zapasowe”.</source>
+        <translation>The backup folder does not exist: “%s”. Choose another one in the Settings window, on the “Backups” page.</translation>
+    </message>
+    <message id="strtxtBackup_003">
+        <source>Nie można zapisywać w folderze kopii zapasowych: „%s”.</source>
+        <translation>The backup folder cannot be written: “%s”.</translation>
+    </message>
+    <message id="strtxtBackup_004">
+        <source>Zapis kopii zapasowej nie powiódł się (czy dysk jest pełny?). Niepełny plik usunięto, baza danych pozostała bez zmian. %s</source>
+        <translation>Writing the backup failed (is the disk full?). The partial file was removed; the database was not changed. %s</translation>
+    </message>
+    <message id="strtxtBackup_005">
+        <source>Przerwano. Niepełną pracę usunięto, baza danych pozostała bez zmian.</source>
+        <translation>Stopped. The partial work was removed; the database was not changed.</translation>
+    </message>
+    <message id="strtxtBackup_006">
+        <source>Serwer odrzucił hasło użytkownika SYSDBA.</source>
+        <translation>The server refused the SYSDBA password.</translation>
+    </message>
+    <message id="strtxtBackup_007">
+        <source>Nie można połączyć się z bazą danych. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>The database could not be reached. The details are in the program log.</translation>
+    </message>
+    <message id="strtxtBackup_008">
+        <source>Serwer pozwala na to tylko swojemu administratorowi (SYSDBA).</source>
+        <translation>The server allows this only to its administrator (SYSDBA).</translation>
+    </message>
+    <message id="strtxtBackup_009">
+        <source>Kopia zapasowa nie odtwarza tych samych wierszy; zachowano ją jako „%s”. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>The backup does not restore to the same rows; it is kept as “%s”. The details are in the program log.</translation>
+    </message>
+    <message id="strtxtBackup_010">
+        <source>Wybrany plik nie jest pełną kopią zapasową (jest ucięty albo uszkodzony). Niczego nie zmieniono.</source>
+        <translation>The chosen file is not a complete backup (it is cut short or damaged). Nothing was changed.</translation>
+    </message>
+    <message id="strtxtBackup_011">
+        <source>Baza danych „%s” już istnieje.</source>
+        <translation>The database “%s” exists already.</translation>
+    </message>
+    <message id="strtxtBackup_012">
+        <source>Odtworzona baza danych nie otwiera się jako pełna baza programu, więc ją usunięto. Obecna baza danych pozostała bez zmian.</source>
+        <translation>The restored database does not open as a complete database of the program, so it was removed. The current database was not changed.</translation>
+    </message>
+    <message id="strtxtBackup_013">
+        <source>Odtworzony plik nie mógł zająć miejsca bazy danych; baza danych pozostała bez zmian. %s</source>
+        <translation>The restored file could not take the database’s place; the database was not changed. %s</translation>
+    </message>
+    <message id="strtxtBackup_014">
+        <source>Silnik bazy danych zgłosił błąd. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>The database engine reported an error. The details are in the program log.</translation>
+    </message>
+    <message id="strtxtBackup_015">
+        <source>Odtworzyć kopię zapasową z %s? Obecna baza danych zostanie zachowana jako „%s”, a program uruchomi się ponownie od logowania.</source>
+        <translation>Restore the backup of %s? The current database is kept as “%s”, and the program starts again from the login.</translation>
+    </message>
+    <message id="strtxtBackup_016">
+        <source>Odtworzyć kopię zapasową z %s do nowej bazy danych „%s” na serwerze %s? Obecna baza danych pozostanie bez zmian.</source>
+        <translation>Restore the backup of %s into the new database “%s” on the server %s? The current database stays as it is.</translation>
+    </message>
+    <message id="strtxtBackup_017">
+        <source>Kopię odtworzono do bazy danych „%s” na serwerze %s. Stanowiska będą jej używać, gdy wskaże ją ich plik parametrów połączenia.</source>
+        <translation>The backup was restored into the database “%s” on the server %s. Workstations use it once their connection parameters file names it.</translation>
+    </message>
+    <message id="strtxtBackup_018">
+        <source>Sprawdzenie bazy danych: błędów %d, ostrzeżeń %d. Rozmiar: %s. Różnica transakcji: %d. Ostatnia dobra kopia zapasowa: %s.</source>
+        <translation>Database check: %d errors, %d warnings. Size: %s. Transaction gap: %d. Last good backup: %s.</translation>
+    </message>
+    <message id="strtxtBackup_019">
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message id="strtxtBackup_020">
+        <source>Kopia zapasowa bazy danych…</source>
+        <translation>Backing up the database…</translation>
+    </message>
+    <message id="strtxtBackup_021">
+        <source>Odtwarzanie kopii zapasowej…</source>
+        <translation>Restoring the backup…</translation>
+    </message>
+    <message id="strtxtBackup_022">
+        <source>Sprawdzanie bazy danych…</source>
+        <translation>Checking the database…</translation>
+    </message>
+    <message id="strtxtBackup_023">
+        <source>Nazwa nowej bazy danych na serwerze (ścieżka albo alias):</source>
+        <translation>Name of the new database on the server (path or alias):</translation>
+    </message>
+    <message id="strtxtBackup_024">
+        <source>Kopia przed zamknięciem (Anuluj: pomiń)…</source>
+        <translation>Backup before closing (Cancel: skip)…</translation>
+    </message>
+    <message id="strtxtBackup_025">
+        <source>Rozmiar: %s. Różnica transakcji: %d. Ostatnia dobra kopia zapasowa: %s.</source>
+        <translation>Size: %s. Transaction gap: %d. Last good backup: %s.</translation>
+    </message>
+    <message id="strtxtRecall_001">
+        <source>Zakres dat kończy się przed swoim początkiem. Popraw daty „od” i „do”.</source>
+        <translation>The date range ends before it starts. Correct the dates “from” and “to”.</translation>
+    </message>
+    <message id="strtxtRecall_002">
+        <source>Lista nie zawiera żadnej wagi.</source>
+        <translation>The list holds no scale.</translation>
+    </message>
+    <message id="strtxtRecall_003">
+        <source>Nieznany format pliku. Wybierz plik .xlsx, .csv albo .txt.</source>
+        <translation>Unknown file format. Choose an .xlsx, .csv or .txt file.</translation>
+    </message>
+    <message id="strtxtRecall_004">
+        <source>Nie udało się zapisać pliku „%s”.</source>
+        <translation>The file “%s” could not be saved.</translation>
+    </message>
+    <message id="strtxtRecall_005">
+        <source>Nie znaleziono szablonu wydruku albo nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>The print template was not found or the data could not be read. The cause was written to the program log.</translation>
+    </message>
+    <message id="strtxtRecall_006">
+        <source>Zaznacz wagi albo klientów na liście.</source>
+        <translation>Select scales or customers in the list.</translation>
+    </message>
+    <message id="strtxtRecall_007">
+        <source>Planowanie przerwano. Utworzono zdarzeń: %d, pominięto wag z zaplanowaną legalizacją: %d.</source>
+        <translation>Planning stopped. Events created: %d, scales skipped that already had a planned verification: %d.</translation>
+    </message>
+    <message id="strtxtRecall_008">
+        <source>Utworzono zdarzeń: %d. Pominięto wag z zaplanowaną legalizacją: %d.</source>
+        <translation>Events created: %d. Scales skipped that already had a planned verification: %d.</translation>
+    </message>
+    <message id="strtxtRecall_009">
+        <source>Klienci bez adresu siedziby: %d. Ich listy zawierają tylko dane, które istnieją.</source>
+        <translation>Customers without a head office address: %d. Their letters hold only the details that exist.</translation>
     </message>
 </context>
 </TS>

@@ -2211,6 +2211,10 @@
         <source>Nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</source>
         <translation>Nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</translation>
     </message>
+    <message id="strtxt_ChangedMeanwhile">
+        <source>Ten rekord został w międzyczasie zmieniony przez innego użytkownika. Wczytać go ponownie? Twoje zmiany zostaną utracone.</source>
+        <translation>Ten rekord został w międzyczasie zmieniony przez innego użytkownika. Wczytać go ponownie? Twoje zmiany zostaną utracone.</translation>
+    </message>
     <message id="strtxt_ConnectionLost">
         <source>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</source>
         <translation>Utracono połączenie z bazą danych. Pokazane dane mogą być nieaktualne; odśwież je po przywróceniu połączenia.</translation>
@@ -2298,6 +2302,142 @@
     <message id="strtxtHelp_002">
         <source>Program pomocy zdalnej nie jest ustawiony albo nie istnieje: „%s”. Ustaw go w oknie Ustawienia, na stronie „Pomoc zdalna”.</source>
         <translation>Program pomocy zdalnej nie jest ustawiony albo nie istnieje: „%s”. Ustaw go w oknie Ustawienia, na stronie „Pomoc zdalna”.</translation>
+    </message>
+    <message id="strtxtBackup_001">
+        <source>Kopia zapasowa zapisana i sprawdzona: „%s”.</source>
+        <translation>Kopia zapasowa zapisana i sprawdzona: „%s”.</translation>
+    </message>
+    <message id="strtxtBackup_002">
+        <source>Folder kopii zapasowych nie istnieje: „%s”. Wybierz inny w oknie Ustawienia, na stronie „Kopie zapasowe”.</source>
+        <translation>Folder kopii zapasowych nie istnieje: „%s”. Wybierz inny w oknie Ustawienia, na stronie „Kopie zapasowe”.</translation>
+    </message>
+    <message id="strtxtBackup_003">
+        <source>Nie można zapisywać w folderze kopii zapasowych: „%s”.</source>
+        <translation>Nie można zapisywać w folderze kopii zapasowych: „%s”.</translation>
+    </message>
+    <message id="strtxtBackup_004">
+        <source>Zapis kopii zapasowej nie powiódł się (czy dysk jest pełny?). Niepełny plik usunięto, baza danych pozostała bez zmian. %s</source>
+        <translation>Zapis kopii zapasowej nie powiódł się (czy dysk jest pełny?). Niepełny plik usunięto, baza danych pozostała bez zmian. %s</translation>
+    </message>
+    <message id="strtxtBackup_005">
+        <source>Przerwano. Niepełną pracę usunięto, baza danych pozostała bez zmian.</source>
+        <translation>Przerwano. Niepełną pracę usunięto, baza danych pozostała bez zmian.</translation>
+    </message>
+    <message id="strtxtBackup_006">
+        <source>Serwer odrzucił hasło użytkownika SYSDBA.</source>
+        <translation>Serwer odrzucił hasło użytkownika SYSDBA.</translation>
+    </message>
+    <message id="strtxtBackup_007">
+        <source>Nie można połączyć się z bazą danych. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>Nie można połączyć się z bazą danych. Szczegóły zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxtBackup_008">
+        <source>Serwer pozwala na to tylko swojemu administratorowi (SYSDBA).</source>
+        <translation>Serwer pozwala na to tylko swojemu administratorowi (SYSDBA).</translation>
+    </message>
+    <message id="strtxtBackup_009">
+        <source>Kopia zapasowa nie odtwarza tych samych wierszy; zachowano ją jako „%s”. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>Kopia zapasowa nie odtwarza tych samych wierszy; zachowano ją jako „%s”. Szczegóły zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxtBackup_010">
+        <source>Wybrany plik nie jest pełną kopią zapasową (jest ucięty albo uszkodzony). Niczego nie zmieniono.</source>
+        <translation>Wybrany plik nie jest pełną kopią zapasową (jest ucięty albo uszkodzony). Niczego nie zmieniono.</translation>
+    </message>
+    <message id="strtxtBackup_011">
+        <source>Baza danych „%s” już istnieje.</source>
+        <translation>Baza danych „%s” już istnieje.</translation>
+    </message>
+    <message id="strtxtBackup_012">
+        <source>Odtworzona baza danych nie otwiera się jako pełna baza programu, więc ją usunięto. Obecna baza danych pozostała bez zmian.</source>
+        <translation>Odtworzona baza danych nie otwiera się jako pełna baza programu, więc ją usunięto. Obecna baza danych pozostała bez zmian.</translation>
+    </message>
+    <message id="strtxtBackup_013">
+        <source>Odtworzony plik nie mógł zająć miejsca bazy danych; baza danych pozostała bez zmian. %s</source>
+        <translation>Odtworzony plik nie mógł zająć miejsca bazy danych; baza danych pozostała bez zmian. %s</translation>
+    </message>
+    <message id="strtxtBackup_014">
+        <source>Silnik bazy danych zgłosił błąd. Szczegóły zapisano w dzienniku programu.</source>
+        <translation>Silnik bazy danych zgłosił błąd. Szczegóły zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxtBackup_015">
+        <source>Odtworzyć kopię zapasową z %s? Obecna baza danych zostanie zachowana jako „%s”, a program uruchomi się ponownie od logowania.</source>
+        <translation>Odtworzyć kopię zapasową z %s? Obecna baza danych zostanie zachowana jako „%s”, a program uruchomi się ponownie od logowania.</translation>
+    </message>
+    <message id="strtxtBackup_016">
+        <source>Odtworzyć kopię zapasową z %s do nowej bazy danych „%s” na serwerze %s? Obecna baza danych pozostanie bez zmian.</source>
+        <translation>Odtworzyć kopię zapasową z %s do nowej bazy danych „%s” na serwerze %s? Obecna baza danych pozostanie bez zmian.</translation>
+    </message>
+    <message id="strtxtBackup_017">
+        <source>Kopię odtworzono do bazy danych „%s” na serwerze %s. Stanowiska będą jej używać, gdy wskaże ją ich plik parametrów połączenia.</source>
+        <translation>Kopię odtworzono do bazy danych „%s” na serwerze %s. Stanowiska będą jej używać, gdy wskaże ją ich plik parametrów połączenia.</translation>
+    </message>
+    <message id="strtxtBackup_018">
+        <source>Sprawdzenie bazy danych: błędów %d, ostrzeżeń %d. Rozmiar: %s. Różnica transakcji: %d. Ostatnia dobra kopia zapasowa: %s.</source>
+        <translation>Sprawdzenie bazy danych: błędów %d, ostrzeżeń %d. Rozmiar: %s. Różnica transakcji: %d. Ostatnia dobra kopia zapasowa: %s.</translation>
+    </message>
+    <message id="strtxtBackup_019">
+        <source>brak</source>
+        <translation>brak</translation>
+    </message>
+    <message id="strtxtBackup_020">
+        <source>Kopia zapasowa bazy danych…</source>
+        <translation>Kopia zapasowa bazy danych…</translation>
+    </message>
+    <message id="strtxtBackup_021">
+        <source>Odtwarzanie kopii zapasowej…</source>
+        <translation>Odtwarzanie kopii zapasowej…</translation>
+    </message>
+    <message id="strtxtBackup_022">
+        <source>Sprawdzanie bazy danych…</source>
+        <translation>Sprawdzanie bazy danych…</translation>
+    </message>
+    <message id="strtxtBackup_023">
+        <source>Nazwa nowej bazy danych na serwerze (ścieżka albo alias):</source>
+        <translation>Nazwa nowej bazy danych na serwerze (ścieżka albo alias):</translation>
+    </message>
+    <message id="strtxtBackup_024">
+        <source>Kopia przed zamknięciem (Anuluj: pomiń)…</source>
+        <translation>Kopia przed zamknięciem (Anuluj: pomiń)…</translation>
+    </message>
+    <message id="strtxtBackup_025">
+        <source>Rozmiar: %s. Różnica transakcji: %d. Ostatnia dobra kopia zapasowa: %s.</source>
+        <translation>Rozmiar: %s. Różnica transakcji: %d. Ostatnia dobra kopia zapasowa: %s.</translation>
+    </message>
+    <message id="strtxtRecall_001">
+        <source>Zakres dat kończy się przed swoim początkiem. Popraw daty „od” i „do”.</source>
+        <translation>Zakres dat kończy się przed swoim początkiem. Popraw daty „od” i „do”.</translation>
+    </message>
+    <message id="strtxtRecall_002">
+        <source>Lista nie zawiera żadnej wagi.</source>
+        <translation>Lista nie zawiera żadnej wagi.</translation>
+    </message>
+    <message id="strtxtRecall_003">
+        <source>Nieznany format pliku. Wybierz plik .xlsx, .csv albo .txt.</source>
+        <translation>Nieznany format pliku. Wybierz plik .xlsx, .csv albo .txt.</translation>
+    </message>
+    <message id="strtxtRecall_004">
+        <source>Nie udało się zapisać pliku „%s”.</source>
+        <translation>Nie udało się zapisać pliku „%s”.</translation>
+    </message>
+    <message id="strtxtRecall_005">
+        <source>Nie znaleziono szablonu wydruku albo nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</source>
+        <translation>Nie znaleziono szablonu wydruku albo nie udało się odczytać danych. Przyczynę zapisano w dzienniku programu.</translation>
+    </message>
+    <message id="strtxtRecall_006">
+        <source>Zaznacz wagi albo klientów na liście.</source>
+        <translation>Zaznacz wagi albo klientów na liście.</translation>
+    </message>
+    <message id="strtxtRecall_007">
+        <source>Planowanie przerwano. Utworzono zdarzeń: %d, pominięto wag z zaplanowaną legalizacją: %d.</source>
+        <translation>Planowanie przerwano. Utworzono zdarzeń: %d, pominięto wag z zaplanowaną legalizacją: %d.</translation>
+    </message>
+    <message id="strtxtRecall_008">
+        <source>Utworzono zdarzeń: %d. Pominięto wag z zaplanowaną legalizacją: %d.</source>
+        <translation>Utworzono zdarzeń: %d. Pominięto wag z zaplanowaną legalizacją: %d.</translation>
+    </message>
+    <message id="strtxtRecall_009">
+        <source>Klienci bez adresu siedziby: %d. Ich listy zawierają tylko dane, które istnieją.</source>
+        <translation>Klienci bez adresu siedziby: %d. Ich listy zawierają tylko dane, które istnieją.</translation>
     </message>
 </context>
 </TS>

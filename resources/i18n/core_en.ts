@@ -171,6 +171,10 @@
         <source>Alias\Lokalizacja bazy danych</source>
         <translation>Alias\database location</translation>
     </message>
+    <message id="TFormConfigDb.User">
+        <source>Użytkownik serwera</source>
+        <translation>Server user</translation>
+    </message>
     <message id="TFormConfigDb.Test">
         <source>Test połączenia</source>
         <translation>Connection test</translation>
@@ -214,6 +218,34 @@
     <message id="TFormServerPassword.Cancel">
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="TFormConfig.PageFirm">
+        <source>Dane firmy</source>
+        <translation>Firm details</translation>
+    </message>
+    <message id="TFormConfigFirm.Name">
+        <source>Nazwa firmy</source>
+        <translation>Firm name</translation>
+    </message>
+    <message id="TFormConfigFirm.Address">
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message id="TFormConfigFirm.Phone">
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="TFormConfigFirm.Email">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormConfigFirm.TaxId">
+        <source>NIP</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message id="TFormConfigFirm.Hint">
+        <source>Dane firmy w nagłówku listów do klientów.</source>
+        <translation>The firm's details in the heading of the letters to customers.</translation>
     </message>
 </context>
 </TS>

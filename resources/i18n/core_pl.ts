@@ -171,6 +171,10 @@
         <source>Alias\Lokalizacja bazy danych</source>
         <translation>Alias\Lokalizacja bazy danych</translation>
     </message>
+    <message id="TFormConfigDb.User">
+        <source>Użytkownik serwera</source>
+        <translation>Użytkownik serwera</translation>
+    </message>
     <message id="TFormConfigDb.Test">
         <source>Test połączenia</source>
         <translation>Test połączenia</translation>
@@ -214,6 +218,34 @@
     <message id="TFormServerPassword.Cancel">
         <source>Anuluj</source>
         <translation>Anuluj</translation>
+    </message>
+    <message id="TFormConfig.PageFirm">
+        <source>Dane firmy</source>
+        <translation>Dane firmy</translation>
+    </message>
+    <message id="TFormConfigFirm.Name">
+        <source>Nazwa firmy</source>
+        <translation>Nazwa firmy</translation>
+    </message>
+    <message id="TFormConfigFirm.Address">
+        <source>Adres</source>
+        <translation>Adres</translation>
+    </message>
+    <message id="TFormConfigFirm.Phone">
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="TFormConfigFirm.Email">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="TFormConfigFirm.TaxId">
+        <source>NIP</source>
+        <translation>NIP</translation>
+    </message>
+    <message id="TFormConfigFirm.Hint">
+        <source>Dane firmy w nagłówku listów do klientów.</source>
+        <translation>Dane firmy w nagłówku listów do klientów.</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,13 @@ private Q_SLOTS:
             w.EditHost()->setText(QStringLiteral("192.168.7.9/3051"));
             w.EditAlias()->setText(QStringLiteral("/srv/firma/tremola.fdb"));
             w.EditServerPassword()->setText(QStringLiteral("serwer;\"hasło\""));
+            // nor without the server user (the tool's default is offered)
+            QCOMPARE(w.EditServerUser()->text(), QStringLiteral("TREMOLA_USER"));
+            w.EditServerUser()->setText(QStringLiteral("  "));
+            w.ButtonOk()->click();
+            QCOMPARE(w.result(), int(QDialog::Rejected));
+            QVERIFY(!QFile::exists(zorPaths::SettingsFile()));
+            w.EditServerUser()->setText(QStringLiteral("biuro_2"));
         }
         w.ButtonOk()->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -158,6 +165,7 @@ private Q_SLOTS:
             QCOMPARE(ini.IP_HOST, QStringLiteral("192.168.7.9/3051"));
             QCOMPARE(ini.ALIAS, QStringLiteral("/srv/firma/tremola.fdb"));
             QCOMPARE(ini.ServerPassword(), QStringLiteral("serwer;\"hasło\""));
+            QCOMPARE(ini.ServerUser(), QStringLiteral("biuro_2"));
             QVERIFY(!FileText(zorPaths::SettingsFile()).contains(QStringLiteral("serwer;")));
         }
         TModuleDispacher::SetActiveLanguage(TModuleDispacher::Polish);

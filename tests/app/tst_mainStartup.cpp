@@ -696,6 +696,28 @@ private Q_SLOTS:
         QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
     }
 
+    // "Terminy legalizacji" (tools menu and main bar) opens the one due list
+    // and brings it forward the second time.
+    void recallCommandOpensOneChildWindow()
+    {
+        TFormMainZor::LoginAnswer = LogInAsAdmin;
+        TFormMainZor main;
+        QCOMPARE(main.CreateMain(), TFormMainZor::StartOk);
+        QAction *open = main.Action(QStringLiteral("AkcRecall"));
+        QVERIFY(open->isEnabled());
+        QCOMPARE(open->text(), QStringLiteral("Terminy legalizacji"));
+        QVERIFY(main.findChild<QMenu *>(QStringLiteral("MenuTools"))->actions().contains(open));
+        main.show();
+        open->trigger();
+        main.ShowChildWindow(new QWidget, 1);
+        open->trigger();
+        const QList<QMdiSubWindow *> children = main.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(children.first()->widget()->objectName(), QStringLiteral("TFormRecall"));
+        QCOMPARE(children.first()->windowTitle(), QStringLiteral("Terminy legalizacji"));
+        QCOMPARE(main.MdiArea()->activeSubWindow(), children.first());
+    }
+
     // Ctrl+3 opens the one chance list at the top left; a second trigger
     // brings it forward instead of opening another.
     void chanceCommandOpensOneList()

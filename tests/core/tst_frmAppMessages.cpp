@@ -1,4 +1,5 @@
 #include "frmAppMessages.h"
+#include "zorOutcome.h"
 #include "zorResources.h"
 #include "zorTestEnv.h"
 
@@ -21,6 +22,8 @@ void PressInNextModal(Qt::Key key)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TOutcomeStatus)
 
 class TestAppMessages : public QObject {
     Q_OBJECT
@@ -172,6 +175,30 @@ private Q_SLOTS:
         // A question of three answers with none queued is cancelled.
         QCOMPARE(AskYesNoCancel(QStringLiteral("q3")), TMessageResult::Cancel);
         zorMessageSeam::SetAutoAnswer(false);
+    }
+
+    // A save that failed on a lost link says so; other failures without a
+    // text of the window's own say that nothing was saved.
+    void saveFailure_data()
+    {
+        QTest::addColumn<TOutcomeStatus>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("connection lost") << TOutcomeStatus::ConnectionLost << strtxt_ConnectionLost;
+        QTest::newRow("server error") << TOutcomeStatus::ServerError << strtxt_SaveFailed;
+        QTest::newRow("refused") << TOutcomeStatus::Refused << strtxt_SaveFailed;
+    }
+
+    void saveFailure()
+    {
+        QFETCH(TOutcomeStatus, status);
+        QFETCH(QString, text);
+        zorMessageSeam::SetAutoAnswer(true);
+        zorMessageSeam::ClearShown();
+        ShowSaveFailure(status);
+        zorMessageSeam::SetAutoAnswer(false);
+        QCOMPARE(zorMessageSeam::Shown().size(), 1);
+        QCOMPARE(zorMessageSeam::Shown().first().Face, TMessageFace::Error);
+        QCOMPARE(zorMessageSeam::Shown().first().Text, text);
     }
 
     void safeSetFocus()

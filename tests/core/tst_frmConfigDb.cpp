@@ -1,3 +1,5 @@
+#include "fbQuery.h"
+#include "fbTransaction.h"
 #include "frmAppMessages.h"
 #include "frmConfigDb.h"
 #include "frmProgress.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 class TestConfigDb : public QObject {
@@ -77,16 +80,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(w.RadioLocal()->isChecked());
         QVERIFY(!w.EditHost()->isEnabled());
+        QVERIFY(!w.EditUser()->isEnabled());
         w.RadioRemote()->click();
         QVERIFY(w.EditHost()->isEnabled());
+        QVERIFY(w.EditUser()->isEnabled());
         QVERIFY(w.EditHost()->hasFocus());
         QTest::keyClick(w.EditHost(), Qt::Key_Return);
         QVERIFY(w.EditAlias()->hasFocus());
         QTest::keyClick(w.EditAlias(), Qt::Key_Return);
+        QVERIFY(w.EditUser()->hasFocus());
+        QTest::keyClick(w.EditUser(), Qt::Key_Return);
         QVERIFY(w.ButtonTest()->hasFocus());
         QVERIFY(w.isVisible()); // Enter never closed the window
         w.RadioLocal()->click();
         QVERIFY(!w.EditHost()->isEnabled());
+        QVERIFY(!w.EditUser()->isEnabled());
         QVERIFY(w.EditAlias()->hasFocus());
         QTest::keyClick(w.EditAlias(), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
@@ -270,6 +278,64 @@ private Q_SLOTS:
             QVERIFY(zorMessageSeam::Shown().first().Text.contains(QStringLiteral("odrzucił")));
             QVERIFY(FDb->SessionServerPassword().isEmpty());
         }
+    }
+
+    // Another server user in the window: the password known for the old
+    // one is not tried; the one typed goes with the new user, in the
+    // settings only when remembered, and for this run either way.
+    void otherServerUserIsAskedItsPassword_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::newRow("remembered") << true;
+        QTest::newRow("for this run") << false;
+    }
+    void otherServerUserIsAskedItsPassword()
+    {
+        TREMOLA_REQUIRE_DB_MODE(TFbTestMode::Remote);
+        QFETCH(bool, remember);
+        const TFbConnectParams p = TTestDatabase::Shared(TFbTestMode::Remote).Params();
+        const QString user = QStringLiteral("TST_CFG_%1").arg(QCoreApplication::applicationPid());
+        const QString password = QStringLiteral("Stanowisko-1");
+        const auto runAsAdmin = [&p](const QString &sql) {
+            TFbConnection c;
+            c.Attach(p);
+            TFbTransaction tr(c);
+            TFbQuery q(tr, sql);
+            q.Execute();
+            tr.Commit();
+        };
+        try {
+            runAsAdmin(QStringLiteral("CREATE USER %1 PASSWORD '%2' USING PLUGIN Srp").arg(user, password));
+        }
+        TREMOLA_DB_CATCH
+        const auto dropUser = qScopeGuard([&] {
+            FDb->CloseConnection();
+            try {
+                runAsAdmin(QStringLiteral("DROP USER %1 USING PLUGIN Srp").arg(user));
+            } catch (const TFbError &e) {
+                qWarning("%s", e.what());
+            }
+        });
+        TPasswordAnswers answers({TPasswordAnswers::TAnswer{password, remember, false}});
+        TFormConfigDb w(FIni.get(), FDb.get(), LocalFile());
+        QCOMPARE(w.EditUser()->text(), QStringLiteral("SYSDBA")); // settings without a user
+        w.RadioRemote()->click();
+        w.EditHost()->setText(p.port > 0 ? QStringLiteral("%1/%2").arg(p.host).arg(p.port) : p.host);
+        w.EditAlias()->setText(p.database);
+        w.EditUser()->setText(user.toLower());
+        w.ButtonTest()->click();
+        QCOMPARE(answers.Asked(), 1);
+        QVERIFY(answers.Prompt().contains(user.toLower()));
+        QVERIFY(FDb->IsConnected());
+        QCOMPARE(FDb->SessionServerPassword(), password);
+        w.ButtonOk()->click();
+        TIniManager reread(FSettings);
+        reread.LoadSettings();
+        QCOMPARE(reread.ServerUser(), user.toLower());
+        QCOMPARE(reread.ServerPassword(), remember ? password : QString());
+        QCOMPARE(FDb->SessionServerPassword(), password);
+        // What the login then uses.
+        QCOMPARE(FDb->RemoteParams(p.host, p.database, QString()).user, user.toLower());
     }
 
     // The cancel label of the progress window stops a test of a server that

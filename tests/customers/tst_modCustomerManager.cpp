@@ -69,11 +69,13 @@ qint32 Code(const TOutcome &o)
     }
 }
 
+// changeCount: the party's change counter as loaded (0 for one never changed).
 qint32 Save(TCustomerManager &m, TCustomerEnv &env, const TPartyInput &in, qint32 id = 0, qint32 cityId = -1,
-            qint32 custTypeId = 1, qint32 mainAddressId = 0)
+            qint32 custTypeId = 1, qint32 mainAddressId = 0, qint32 changeCount = 0)
 {
-    return Code(m.SaveCustomer(env.UserId,
-                               Record(in, env.UserId, id, cityId < 0 ? env.CityA : cityId, custTypeId, mainAddressId)));
+    TPartyRecord r = Record(in, env.UserId, id, cityId < 0 ? env.CityA : cityId, custTypeId, mainAddressId);
+    r.ChangeCount = changeCount;
+    return Code(m.SaveCustomer(env.UserId, r));
 }
 
 int CountRows(TCustomerEnv &env, const QString &where)
@@ -224,7 +226,7 @@ private Q_SLOTS:
 
         // Taking another party's name is refused; the party keeps its own.
         in.Name = QStringLiteral("Alfa Sp. z o.o.");
-        QCOMPARE(Save(*env.Customers, env, in, id, env.CityB, typeId, before.MainAddressId), -1);
+        QCOMPARE(Save(*env.Customers, env, in, id, env.CityB, typeId, before.MainAddressId, after.ChangeCount), -1);
         QVERIFY(after.Load());
         QCOMPARE(after.Name, before.Name);
         // A producer id through the customer manager changes nothing.
@@ -707,8 +709,10 @@ private Q_SLOTS:
 
         // The head office keeps its type; "--- ---" removes the contact.
         QCOMPARE(Code(c.SaveAddress(c.MainAddressId, 2, env.CityB, 0, QStringLiteral("Nowa 1"), {})), c.MainAddressId);
-        QCOMPARE(Code(c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("Boczna 2"), {})), address);
-        QCOMPARE(Code(c.SaveAddress(address, zorAddressType::HeadOffice, env.CityB, 0, QStringLiteral("Boczna 2"), {})),
+        const TOutcome moved = c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("Boczna 2"), {});
+        QCOMPARE(Code(moved), address);
+        QCOMPARE(Code(c.SaveAddress(address, zorAddressType::HeadOffice, env.CityB, 0, QStringLiteral("Boczna 2"), {},
+                                    moved.ChangeCount)),
                  0);
         QVERIFY(c.LoadAddresses());
         QCOMPARE(c.Addresses.at(0).Id, c.MainAddressId);
@@ -731,7 +735,7 @@ private Q_SLOTS:
         QCOMPARE(c.SaveContact(contact, position, QStringLiteral("Anna"), QStringLiteral("Zielińska"), {}, {}, {}, {})
                      .Status,
                  TOutcomeStatus::NotFound);
-        QCOMPARE(c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("x"), {}).Status, TOutcomeStatus::Refused);
+        QCOMPARE(c.SaveAddress(address, 2, env.CityB, 0, QStringLiteral("x"), {}).Status, TOutcomeStatus::NotFound);
     }
 
     void ownerEventsAndChecks()

@@ -254,13 +254,49 @@ private Q_SLOTS:
     void paramsFileForTheConnectionWindow()
     {
         const QString path = FHome + QStringLiteral("/firma.zorx");
-        QCOMPARE(zorDbTool::MakeParamsFile(path, QStringLiteral("10.0.0.5/3051"), QStringLiteral("zor"),
-                                           QStringLiteral("pw"), Options()),
-                 0);
+        TDbToolOptions o = Options();
+        o.WorkstationUser = QStringLiteral("biuro_1");
+        o.WorkstationPassword = QStringLiteral("pw");
+        QCOMPARE(zorDbTool::MakeParamsFile(path, QStringLiteral("10.0.0.5/3051"), QStringLiteral("zor"), o), 0);
         const TRemoteParams p = TModuleDataBase::ReadParamsFile(path);
         QCOMPARE(p.Server, QStringLiteral("10.0.0.5/3051"));
         QCOMPARE(p.Database, QStringLiteral("zor"));
         QCOMPARE(p.Password, QStringLiteral("pw"));
+        // the workstation's user, never the administrator
+        QCOMPARE(p.User, QStringLiteral("BIURO_1"));
+        QCOMPARE(TModuleDataBase(nullptr).RemoteParams(p.Server, p.Database, p.Password, p.User).user,
+                 QStringLiteral("BIURO_1"));
+    }
+
+    // A name or password that would change the statements made with it, or
+    // not survive the parameters file, is refused before anything is made.
+    void badWorkstationUserIsRefused_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("quote in name") << QStringLiteral("x\" TO PUBLIC --") << QString();
+        QTest::newRow("administrator") << QStringLiteral("sysdba") << QString();
+        QTest::newRow("digit first") << QStringLiteral("1biuro") << QString();
+        QTest::newRow("too long") << QString(32, u'A') << QString();
+        QTest::newRow("non-latin") << QStringLiteral("biuró") << QString();
+        QTest::newRow("quote in password") << QString() << QStringLiteral("a' TO PUBLIC");
+        QTest::newRow("password too long") << QString() << QString(65, u'p');
+    }
+    void badWorkstationUserIsRefused()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        TDbToolOptions o = Options();
+        o.WorkstationUser = user;
+        o.WorkstationPassword = password;
+        const QString path = FHome + QStringLiteral("/bad.zorx");
+        QCOMPARE(zorDbTool::MakeParamsFile(path, QStringLiteral("h"), QStringLiteral("d"), o), 1);
+        QVERIFY(!QFile::exists(path));
+        o.Local = false;
+        o.Host = QStringLiteral("127.0.0.1");
+        o.Database = FHome + QStringLiteral("/never.fdb");
+        QCOMPARE(zorDbTool::Create(o), 1); // before the server is asked anything
+        QCOMPARE(zorDbTool::SetUpWorkstationUser(o), 1);
     }
 };
 

@@ -97,10 +97,12 @@ class TestEventManager : public QObject {
     }
 
     // SaveEvent with the values in the order of the procedure's inputs;
-    // the event id, 0 when the save failed.
+    // the event id, 0 when the save failed. changeCount: the event's change
+    // counter as loaded (0 for one never changed).
     static qint32 SaveFull(TEventManager &m, qint32 id, qint32 type, const QString &order, const QString &description,
                            const TIntArray &producers, const TIntArray &customers, const TIntArray &scales,
-                           const TIntArray &users, const QDateTime &when, qint32 author, qint32 contact, qint32 status)
+                           const TIntArray &users, const QDateTime &when, qint32 author, qint32 contact, qint32 status,
+                           qint32 changeCount = 0)
     {
         TEventRecord e;
         e.Id = id;
@@ -115,6 +117,7 @@ class TestEventManager : public QObject {
         e.AuthorId = author;
         e.ContactId = contact;
         e.StatusId = status;
+        e.ChangeCount = changeCount;
         return m.SaveEvent(e).Id;
     }
 
@@ -407,7 +410,7 @@ private Q_SLOTS:
         QVERIFY(e.Scales.isEmpty());
 
         QCOMPARE(SaveFull(m, id, TypeOrder, QString(), QStringLiteral("trzeci"), {}, {}, {99999}, {UserJan}, when,
-                          UserJan, 0, StatusToDo),
+                          UserJan, 0, StatusToDo, e.ChangeCount),
                  0);
         QVERIFY(e.LoadEvent(id));
         QCOMPARE(e.Description, QStringLiteral("drugi"));

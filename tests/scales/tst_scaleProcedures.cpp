@@ -329,7 +329,7 @@ private Q_SLOTS:
               words("ID ID_PRODUCENT SYMBOL ID_TYP NR_SERYJNY ID_ADRES ID_NOSNOSC ID_TYP_CZUJNIKA ID_TYP_MIERNIKA "
                     "LICZBA_CZUJNIKOW DLUGOSC_KABLA NOTATKA PRODUCENT ID_MIASTO ID_REGION ID_KRAJ MIASTO ULICA POCZTA "
                     "ID_KLIENT ID_STATUS DATA_REALIZACJI KLIENT STATUS TYP RODZAJ NOSNOSC NOSNOSC_2 NOSNOSC_3 "
-                    "TYP_MIERNIKA TYP_CZUJNIKA ID_KONTAKT ID_RODZAJ")}},
+                    "TYP_MIERNIKA TYP_CZUJNIKA ID_KONTAKT ID_RODZAJ ZMIANA")}},
             {"LegalisationList", {M::SqlLegalisationList, none}},
             {"FileList", {M::SqlFileList, none}},
             {"EventList", {M::SqlEventList, none}},
@@ -337,7 +337,7 @@ private Q_SLOTS:
             {"ServiceList", {M::SqlServiceList, none}},
             {"Assembly",
              {M::SqlAssembly, words("DATA_MONTAZU NR_SUBIEKT ID_AUTOR ID_STATUS INDEX_IKONY STATUS NOTATKA "
-                                    "DATA_PODLOZE ID_ZDARZENIE ID AUTOR DATA_AUTOR")}},
+                                    "DATA_PODLOZE ID_ZDARZENIE ID AUTOR DATA_AUTOR ZMIANA")}},
             {"Production",
              {M::SqlProduction, words("DATA_ZAKONCZENIA NOTATKA SUBIEKT_NUMER KOLOR DATA_ROZPOCZECIA ID_KOLOR ID "
                                       "ID_AUTOR AUTOR DATA_AUTOR")}},

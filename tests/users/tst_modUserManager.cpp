@@ -42,6 +42,15 @@ QString ServerForm(const QString &login, const QString &password)
         it = known.insert(key, zorPassword::ForServer(login, password, DatabaseSalt));
     return it.value();
 }
+
+// The user's change counter now, as his window would load it (0 for no
+// such user): an edit hands it in.
+qint32 Counter(TUserManager &users, qint32 id)
+{
+    TUser u;
+    u.Id = id;
+    return id > 0 && users.ReloadUser(u) ? u.ChangeCount : 0;
+}
 } // namespace
 
 class TestUserManager : public QObject {
@@ -294,7 +303,7 @@ private Q_SLOTS:
         QFETCH(int, expected);
         const qint32 id = record == QLatin1String("jan") ? FJan : record == QLatin1String("admin") ? FAdmin : 0;
         const int result = SaveCode(FUsers->SaveUser(id, type, false, QString(), ServerForm(login, QStringLiteral("p")),
-                                                     login, last, first, true));
+                                                     login, last, first, true, Counter(*FUsers, id)));
         if (expected == 1) {
             QVERIFY(result > 0);
             if (id > 0)
@@ -328,21 +337,22 @@ private Q_SLOTS:
         const QString other = QStringLiteral("nowe hasło");
         QCOMPARE(
             SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), ServerForm("jan", other), QStringLiteral("jan"),
-                                      QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)),
+                                      QStringLiteral("Kowalski"), QStringLiteral("Jan"), true, Counter(*FUsers, FJan))),
             FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -1);
 
         QCOMPARE(
             SaveCode(FUsers->SaveUser(FJan, utUser, true, QString(), ServerForm("jan", other), QStringLiteral("jan"),
-                                      QStringLiteral("Kowalski"), QStringLiteral("Jan"), true)),
+                                      QStringLiteral("Kowalski"), QStringLiteral("Jan"), true, Counter(*FUsers, FJan))),
             FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), -1);
 
         // Deactivating: the right password now gives -2.
         QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QString(), QString(), QStringLiteral("jan"),
-                                           QStringLiteral("Kowalski"), QStringLiteral("Jan"), false)),
+                                           QStringLiteral("Kowalski"), QStringLiteral("Jan"), false,
+                                           Counter(*FUsers, FJan))),
                  FJan);
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", other)), -2);
     }
@@ -401,7 +411,7 @@ private Q_SLOTS:
         const int result =
             SaveCode(users->SaveUser(id, type, newPassword, QString(), ServerForm(newLogin, password), newLogin,
                                      jan ? QStringLiteral("Kowalski") : QStringLiteral("Serwis"),
-                                     jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true));
+                                     jan ? QStringLiteral("Jan") : QStringLiteral("Piotr"), true, Counter(*users, id)));
 
         QCOMPARE(result, expected == 1 ? id : expected);
         TUser u;
@@ -545,10 +555,10 @@ private Q_SLOTS:
     void savingTheLoggedInUserReloadsHim()
     {
         QCOMPARE(FUsers->Login(QStringLiteral("jan"), ServerForm("jan", JanPassword)), FJan);
-        QCOMPARE(
-            SaveCode(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(), QStringLiteral("jan"),
-                                      QStringLiteral("Kowalska"), QStringLiteral("Janina"), true)),
-            FJan);
+        QCOMPARE(SaveCode(FUsers->SaveUser(FJan, utUser, false, QStringLiteral("nowa"), QString(),
+                                           QStringLiteral("jan"), QStringLiteral("Kowalska"), QStringLiteral("Janina"),
+                                           true, Counter(*FUsers, FJan))),
+                 FJan);
         QCOMPARE(FUsers->CurrentUser().LastName, QStringLiteral("Kowalska"));
         QCOMPARE(FUsers->CurrentUser().FirstName, QStringLiteral("Janina"));
         QCOMPARE(FUsers->CurrentUser().Note, QStringLiteral("nowa"));
@@ -751,15 +761,17 @@ private Q_SLOTS:
                 > 0);
         QVERIFY(!FUsers->RestrictedUsersStale());
         // ... saving a type 3 user makes the list stale.
-        QCOMPARE(SaveCode(FUsers->SaveUser(FEwa, utLimitedAccess, false, QString(), QString(), QStringLiteral("ewa"),
-                                           QStringLiteral("Lis"), QStringLiteral("Ewa"), false)),
-                 FEwa);
+        QCOMPARE(
+            SaveCode(FUsers->SaveUser(FEwa, utLimitedAccess, false, QString(), QString(), QStringLiteral("ewa"),
+                                      QStringLiteral("Lis"), QStringLiteral("Ewa"), false, Counter(*FUsers, FEwa))),
+            FEwa);
         QVERIFY(FUsers->RestrictedUsersStale());
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 2);
         // A restricted user who becomes a plain user leaves the list.
-        QCOMPARE(SaveCode(FUsers->SaveUser(FEwa, utUser, false, QString(), QString(), QStringLiteral("ewa"),
-                                           QStringLiteral("Lis"), QStringLiteral("Ewa"), false)),
-                 FEwa);
+        QCOMPARE(
+            SaveCode(FUsers->SaveUser(FEwa, utUser, false, QString(), QString(), QStringLiteral("ewa"),
+                                      QStringLiteral("Lis"), QStringLiteral("Ewa"), false, Counter(*FUsers, FEwa))),
+            FEwa);
         QCOMPARE(FUsers->GetRestrictedUsers().size(), 1);
     }
 

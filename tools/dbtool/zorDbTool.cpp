@@ -16,6 +16,7 @@
 #include "zorPaths.h"
 #include "zorResources.h"
 #include "zorSchema.h"
+#include "zorWorkstationUser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +34,46 @@ void Say(const TDbToolOptions &o, const QString &line)
 {
     if (o.Log)
         o.Log(line);
+}
+
+QString WorkstationUserName(const TDbToolOptions &o)
+{
+    return zorWorkstationUser::Normalized(o.WorkstationUser.isEmpty() ? zorWorkstationUser::DefaultName
+                                                                      : o.WorkstationUser);
+}
+
+// Creates the workstation user (or sets its given password) and grants;
+// returns the password to print, empty when none is to be shown. created
+// tells whether this run made the user.
+QString MakeWorkstationUser(const TDbToolOptions &o, TFbConnection &conn, bool *created)
+{
+    const QString name = WorkstationUserName(o);
+    QString password = o.WorkstationPassword;
+    if (password.isEmpty() && !zorWorkstationUser::Exists(conn, name))
+        password = GeneratePassword();
+    QElapsedTimer clock;
+    clock.start();
+    const bool given = !o.WorkstationPassword.isEmpty();
+    *created = zorWorkstationUser::CreateOrUpdate(conn, name, password, given);
+    const int grants = zorWorkstationUser::GrantProgramRights(conn, name);
+    Say(o, QStringLiteral("Server user \"%1\" %2; %3 rights granted to it and the procedures, in %4 ms.")
+               .arg(name, *created ? QStringLiteral("created") : QStringLiteral("exists"))
+               .arg(grants)
+               .arg(clock.elapsed()));
+    return *created && !given ? password : QString();
+}
+
+void SayWorkstationUser(const TDbToolOptions &o, const QString &shownPassword)
+{
+    const QString name = WorkstationUserName(o);
+    if (!shownPassword.isEmpty())
+        Say(o, QStringLiteral("Workstations connect as \"%1\" with the password: %2\n"
+                              "(shown only now: note it; the server's SYSDBA password stays with you)")
+                   .arg(name, shownPassword));
+    else if (o.WorkstationPassword.isEmpty())
+        Say(o, QStringLiteral("Workstations connect as \"%1\" (its password was not changed).").arg(name));
+    else
+        Say(o, QStringLiteral("Workstations connect as \"%1\" with the password given.").arg(name));
 }
 
 } // namespace
@@ -133,6 +174,8 @@ int Create(const TDbToolOptions &o)
         Say(o, QStringLiteral("%1 exists already; nothing was changed.").arg(o.Database));
         return 1;
     }
+    if (!o.Local && !CheckWorkstationUser(o))
+        return 1;
     // A local file is made under a temporary name in its folder and gets
     // its own name only when it is complete, so that a run stopped half-way
     // (killed, power lost, a server error) never leaves a database that
@@ -160,6 +203,8 @@ int Create(const TDbToolOptions &o)
     const QString password = o.AdminPassword.isEmpty() ? GeneratePassword() : o.AdminPassword;
     TFbConnection::CreateDatabase(params);
     TFbConnection conn;
+    bool userCreated = false;
+    QString userPassword;
     try {
         conn.Attach(params);
         const int statements = TFbScript::RunScriptFolder(conn, o.ScriptFolder);
@@ -180,6 +225,9 @@ int Create(const TDbToolOptions &o)
             AssignDemoEventsToAdmin(conn);
             Say(o, QStringLiteral("Demo data added: %1 rows.").arg(summary.Rows()));
         }
+        // A server database gets the user its workstations connect as.
+        if (!o.Local)
+            userPassword = MakeWorkstationUser(o, conn, &userCreated);
         // Last: the row that marks the database as complete.
         zorSchema::WriteVersion(conn);
         conn.Detach();
@@ -188,6 +236,8 @@ int Create(const TDbToolOptions &o)
         try {
             if (!conn.IsConnected())
                 conn.Attach(params);
+            if (userCreated)
+                zorWorkstationUser::Drop(conn, WorkstationUserName(o));
             conn.DropDatabase();
         } catch (...) {
             conn.Detach();
@@ -202,6 +252,8 @@ int Create(const TDbToolOptions &o)
         return 1;
     }
     Say(o, QStringLiteral("Database ready: %1").arg(finalParams.ConnectionString()));
+    if (!o.Local)
+        SayWorkstationUser(o, userPassword);
     if (o.AdminPassword.isEmpty())
         Say(o, QStringLiteral("Log in as \"Admin\" with the password: %1\n"
                               "(shown only now: note it, then change it in the program)")
@@ -250,7 +302,8 @@ int SetUpWorkstation(TDbToolOptions o, const TWorkstationSetup &setup)
     }
     if (written && !setup.Local)
         written = ini.SaveDatabaseSettings(false, setup.Host, QString(), setup.Alias)
-                  && ini.SaveServerPassword(setup.ServerPassword);
+                  && ini.SaveServerPassword(setup.ServerPassword)
+                  && (setup.ServerUser.isEmpty() || ini.SaveServerUser(setup.ServerUser));
     if (!written) {
         Say(o, QStringLiteral("Cannot write the settings file %1.").arg(settings));
         // Nothing half made: neither a settings file nor the database that
@@ -317,10 +370,39 @@ bool SetAdminPassword(TFbConnection &connection, const QString &password)
     return found;
 }
 
-int MakeParamsFile(const QString &path, const QString &host, const QString &database, const QString &password,
-                   const TDbToolOptions &o)
+bool CheckWorkstationUser(const TDbToolOptions &o)
 {
-    if (!TModuleDataBase::WriteParamsFile(path, {host, database, password})) {
+    if (!o.WorkstationUser.isEmpty() && !zorWorkstationUser::IsValidName(o.WorkstationUser)) {
+        Say(o, QStringLiteral("The server user's name must start with a letter and hold only letters, digits and "
+                              "\"_\" (at most 31, not SYSDBA)."));
+        return false;
+    }
+    if (!o.WorkstationPassword.isEmpty() && !zorWorkstationUser::IsValidPassword(o.WorkstationPassword)) {
+        Say(o, QStringLiteral("The server user's password may hold at most 64 characters and none of: quotes, "
+                              "control characters, `<>|*?."));
+        return false;
+    }
+    return true;
+}
+
+int SetUpWorkstationUser(const TDbToolOptions &o)
+{
+    if (!CheckWorkstationUser(o) || !IsSchemaComplete(o))
+        return 1;
+    TFbConnection conn;
+    conn.Attach(ConnectParams(o));
+    bool created = false;
+    const QString shown = MakeWorkstationUser(o, conn, &created);
+    conn.Detach();
+    SayWorkstationUser(o, shown);
+    return 0;
+}
+
+int MakeParamsFile(const QString &path, const QString &host, const QString &database, const TDbToolOptions &o)
+{
+    if (!CheckWorkstationUser(o))
+        return 1;
+    if (!TModuleDataBase::WriteParamsFile(path, {host, database, o.WorkstationPassword, WorkstationUserName(o)})) {
         Say(o, QStringLiteral("Cannot write %1.").arg(path));
         return 1;
     }

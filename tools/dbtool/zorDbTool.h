@@ -14,6 +14,10 @@ struct TDbToolOptions {
     QString Database;       // local file, or path or alias on the server
     QString SysdbaPassword; // remote: the server administrator's password
     QString AdminPassword;  // empty: generate one
+    // remote: the server user the workstations connect as, and its password
+    // (empty: generated for a new user, unchanged for an existing one)
+    QString WorkstationUser;
+    QString WorkstationPassword;
     QString ScriptFolder;   // the database folder with scripts.txt
     int DemoCustomers = 0;  // 0: an empty production database
     int BenchScales = 0;    // scales of one more demo customer, for benchmarks
@@ -28,6 +32,7 @@ struct TWorkstationSetup {
     int DemoCustomers = 0; // local: 0 makes an empty database
     QString Host;          // server: HOST or HOST/PORT
     QString Alias;         // server: the database's path or alias there
+    QString ServerUser;    // server: the workstation's user (empty: the settings' default)
     QString ServerPassword;
     int Language = 1; // the settings' LANGUAGE_IDX
 };
@@ -54,8 +59,16 @@ int FirstStart(TDbToolOptions o);
 // the process exit code; what went wrong goes through o.Log.
 int SetUpWorkstation(TDbToolOptions o, const TWorkstationSetup &setup);
 int AddDemoData(const TDbToolOptions &o);
-int MakeParamsFile(const QString &path, const QString &host, const QString &database, const QString &password,
-                   const TDbToolOptions &o);
+// Writes a connection parameters file naming the workstation user of the
+// options and its password (none: the program asks for it).
+int MakeParamsFile(const QString &path, const QString &host, const QString &database, const TDbToolOptions &o);
+// The workstation user of the options: created (or its password changed
+// when one is given) and granted the program's rights on the database.
+// Returns the process exit code.
+int SetUpWorkstationUser(const TDbToolOptions &o);
+// Whether the options name a usable workstation user and password; says
+// what is wrong when not.
+bool CheckWorkstationUser(const TDbToolOptions &o);
 
 // Adds the reserved administrator login "Admin" (type 2) with the password's
 // server form; returns false when it exists already.
