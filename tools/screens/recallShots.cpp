@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
                 window.setAttribute(Qt::WA_DeleteOnClose, false);
                 window.NeverVerified()->setChecked(true);
                 window.Refresh();
-                window.resize(1250, 520);
+                window.resize(1260, 520);
                 Save(&window, QDir(out).filePath(QStringLiteral("recall_list_%1.png").arg(tag)));
                 window.Tree()->collapseAll();
                 Save(&window, QDir(out).filePath(QStringLiteral("recall_collapsed_%1.png").arg(tag)));
