@@ -7,8 +7,12 @@
 #include "frmConfigDb.h"
 #include "frmFirstStart.h"
 #include "frmMainZOR.h"
+#include "frmRecall.h"
+#include "frmRecallDialogs.h"
+#include "modRecallTreeModel.h"
 #include "frmUserLogin.h"
 #include "zorCustomerTreeView.h"
+#include "zorClock.h"
 #include "zorDbTool.h"
 #include "zorPaths.h"
 
@@ -84,6 +88,30 @@ int ShotsOfMainWindow(const QString &out, const QString &home)
         main.Pane(TFormMainZor::PaneUsers)->raise();
         QTest::qWait(100);
         main.grab().save(out + QStringLiteral("/main-users-%1.png").arg(suffix));
+
+        // The verification due list in the program, to-dos planned for the
+        // scales of its first customer a week ahead, and the event tree
+        // that takes them.
+        main.Action(QStringLiteral("AkcRecall"))->trigger();
+        QTest::qWait(300);
+        if (TFormRecall *recall = TFormRecall::Instance()) {
+            recall->parentWidget()->showMaximized();
+            recall->Tree()->expandAll();
+            QTest::qWait(200);
+            main.grab().save(out + QStringLiteral("/recall-%1.png").arg(suffix));
+            recall->Tree()->setCurrentIndex(recall->Model()->index(0, 0));
+            TFormRecallPlanEvents::AnswerNext(zorClock::Today().addDays(7));
+            // The count of planned to-dos is answered by itself here.
+            zorMessageSeam::SetAutoAnswer(true);
+            recall->PlanVerifications();
+            zorMessageSeam::SetAutoAnswer(false);
+            QTest::qWait(500);
+            main.grab().save(out + QStringLiteral("/recall-planned-%1.png").arg(suffix));
+            recall->parentWidget()->close();
+            main.Pane(TFormMainZor::PaneEvents)->raise();
+            QTest::qWait(200);
+            main.grab().save(out + QStringLiteral("/recall-events-%1.png").arg(suffix));
+        }
 
         // Each menu of the main bar, opened over the window.
         for (QAction *top : main.menuBar()->actions()) {
