@@ -135,6 +135,18 @@ TFbConnectParams TBackupManager::ParamsFor(const QString &database) const
     return p;
 }
 
+TFbConnectParams TBackupManager::VerifyScratch() const
+{
+    const QString name = QStringLiteral(".verify-%1.fdb").arg(zorClock::Now().toString(StampFormat));
+    if (FDatabase.local)
+        return ParamsFor(SiblingDatabase(name));
+    TFbConnectParams p;
+    p.local = true;
+    p.lockTimeoutSeconds = FDatabase.lockTimeoutSeconds;
+    p.database = QDir::tempPath() + QStringLiteral("/tremola-%1-%2").arg(::getpid()).arg(BackupPrefix() + name);
+    return p;
+}
+
 QString TBackupManager::BackupPrefix() const
 {
     QString base = QFileInfo(FDatabase.database).completeBaseName();
@@ -172,9 +184,10 @@ QList<TTableCount> TBackupManager::CountRows(TFbConnection &connection)
     return counts;
 }
 
-void TBackupManager::RemoveDatabase(const QString &database) const noexcept
+void TBackupManager::RemoveDatabase(const TFbConnectParams &target) const noexcept
 {
-    if (FDatabase.local) {
+    const QString &database = target.database;
+    if (target.local) {
         // A restore that was stopped may still hold the file for a moment;
         // the file goes either way.
         if (QFile::exists(database))
@@ -188,7 +201,7 @@ void TBackupManager::RemoveDatabase(const QString &database) const noexcept
     for (;;) {
         try {
             TFbConnection c;
-            c.Attach(ParamsFor(database));
+            c.Attach(target);
             c.DropDatabase();
             return;
         } catch (const TFbError &e) {
@@ -301,9 +314,10 @@ TBackupOutcome TBackupManager::Backup(const QString &folder, int keepCount)
     return o;
 }
 
-TBackupOutcome TBackupManager::RestoreFile(const QString &backupFile, const QString &database, int fromPercent,
+TBackupOutcome TBackupManager::RestoreFile(const QString &backupFile, const TFbConnectParams &target, int fromPercent,
                                            int toPercent)
 {
+    const QString &database = target.database;
     QFile in(backupFile);
     if (!in.open(QIODevice::ReadOnly))
         return Failure(TBackupStatus::FileDamaged, in.errorString(), backupFile);
@@ -313,7 +327,7 @@ TBackupOutcome TBackupManager::RestoreFile(const QString &backupFile, const QStr
     int percent = fromPercent;
     try {
         TFbService service;
-        service.Attach(TFbServiceParams::FromConnection(FDatabase));
+        service.Attach(TFbServiceParams::FromConnection(target));
         service.Restore(
             [&](char *data, qint64 max) -> qint64 {
                 const qint64 n = gzip.Read(data, max);
@@ -326,7 +340,7 @@ TBackupOutcome TBackupManager::RestoreFile(const QString &backupFile, const QStr
             },
             database, [&](const QString &line) { return Report(percent, line); });
     } catch (const TFbError &e) {
-        RemoveDatabase(database);
+        RemoveDatabase(target);
         if (damaged)
             return Failure(TBackupStatus::FileDamaged, gzip.ErrorText(), backupFile);
         if (!e.HasCode(isc_cancelled) && IsBackupFormatError(e))
@@ -342,23 +356,22 @@ TBackupOutcome TBackupManager::RestoreFile(const QString &backupFile, const QStr
 TBackupOutcome TBackupManager::Verify(const QString &backupFile, const QList<TTableCount> &low,
                                       const QList<TTableCount> &high)
 {
-    const QString scratch =
-        SiblingDatabase(QStringLiteral(".verify-%1.fdb").arg(zorClock::Now().toString(StampFormat)));
+    const TFbConnectParams scratch = VerifyScratch();
     TBackupOutcome restored = RestoreFile(backupFile, scratch, BackupEndPercent, VerifyRestoreEndPercent);
     if (!restored.Ok())
         return restored;
     QList<TTableCount> counts;
     try {
         TFbConnection c;
-        c.Attach(ParamsFor(scratch));
+        c.Attach(scratch);
         counts = CountRows(c);
         c.DropDatabase();
     } catch (const TFbError &e) {
         RemoveDatabase(scratch);
         return Failure(TBackupStatus::VerifyFailed, e.Message(), backupFile);
     }
-    if (FDatabase.local && QFile::exists(scratch))
-        QFile::remove(scratch);
+    if (QFile::exists(scratch.database))
+        QFile::remove(scratch.database);
 
     QStringList differences;
     if (counts.size() != low.size() || low.size() != high.size())
@@ -397,7 +410,7 @@ TBackupOutcome TBackupManager::RestoreToNew(const QString &backupFile, const QSt
         }())
         return Failure(TBackupStatus::TargetExists, QString(), newDatabase);
 
-    TBackupOutcome restored = RestoreFile(backupFile, newDatabase, 0, VerifyRestoreEndPercent);
+    TBackupOutcome restored = RestoreFile(backupFile, ParamsFor(newDatabase), 0, VerifyRestoreEndPercent);
     if (!restored.Ok())
         return restored;
     TFbConnection c;
@@ -410,7 +423,7 @@ TBackupOutcome TBackupManager::RestoreToNew(const QString &backupFile, const QSt
         why = e.Message();
     }
     if (state != zorSchema::TState::Complete) {
-        RemoveDatabase(newDatabase);
+        RemoveDatabase(ParamsFor(newDatabase));
         return Failure(TBackupStatus::RestoredUnusable,
                        why.isEmpty() ? QStringLiteral("the restored database holds no schema version") : why,
                        newDatabase);

@@ -130,10 +130,15 @@ private:
     TBackupOutcome FromError(const class TFbError &error, const QString &file = QString()) const;
     // An error of the first attach: the database could not be reached.
     TBackupOutcome NotReached(const class TFbError &error) const;
-    TBackupOutcome RestoreFile(const QString &backupFile, const QString &database, int fromPercent, int toPercent);
+    TBackupOutcome RestoreFile(const QString &backupFile, const TFbConnectParams &target, int fromPercent,
+                               int toPercent);
     static void ReadFigures(TFbConnection &connection, THealthReport &report);
-    void RemoveDatabase(const QString &database) const noexcept;
+    void RemoveDatabase(const TFbConnectParams &target) const noexcept;
     TFbConnectParams ParamsFor(const QString &database) const;
+    // Where a verification restores: beside a local database; for a server
+    // database, a file in this computer's temporary folder through the
+    // embedded engine, so that no database is made on the live server.
+    TFbConnectParams VerifyScratch() const;
 
     TFbConnectParams FDatabase;
     TProgress FProgress;

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TBackupStatus)
 
@@ -362,6 +363,11 @@ private slots:
             const QStringList left = QDir(QFileInfo(db.Params().database).path())
                                          .entryList({manager.BackupPrefix() + QLatin1String(".verify*")}, QDir::Files);
             QCOMPARE(left, QStringList());
+            // Nor in the temporary folder, where a server database's backup
+            // is restored for its verification.
+            const QStringList scratch =
+                QDir(QDir::tempPath()).entryList({QStringLiteral("tremola-%1-*.verify*").arg(::getpid())}, QDir::Files);
+            QCOMPARE(scratch, QStringList());
         }
         TREMOLA_DB_CATCH
     }
